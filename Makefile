@@ -1,0 +1,61 @@
+# SPDX-License-Identifier: MIT
+# Front door for building, running and testing Зоркан. Every target installs the
+# Debian packages it needs first, so a fresh Debian 12 machine needs nothing else.
+
+JOBS ?= $(shell nproc)
+SANITIZE ?=
+FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
+
+ifeq ($(SANITIZE),1)
+BUILD_DIR := build/sanitize
+BUILD_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZORKAN_SANITIZE=ON
+else
+BUILD_DIR := build/release
+BUILD_FLAGS := -DCMAKE_BUILD_TYPE=Release
+endif
+
+TEST_ENV := QT_QPA_PLATFORM=offscreen \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+.PHONY: deps ci-deps build run test fuzz bench install package clean
+
+deps:
+	@scripts/install-deps.sh build
+
+ci-deps:
+	@scripts/install-deps.sh ci
+
+$(BUILD_DIR)/CMakeCache.txt:
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(BUILD_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
+build: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/zorkan
+
+test: build
+	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Coverage-guided fuzzing of the record file reader (clang + libFuzzer).
+fuzz: ci-deps
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZORKAN_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_record_reader
+	mkdir -p build/fuzz/corpus
+	build/fuzz/fuzz_record_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+		-timeout=5 build/fuzz/corpus tests/fuzz-seeds
+
+bench: ci-deps build
+	bench/run-benchmarks.sh $(BUILD_DIR)
+
+install: build
+	cmake --install $(BUILD_DIR)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+clean:
+	rm -rf build

@@ -1,0 +1,2 @@
+# SPDX-License-Identifier: MIT
+# Desktop integration and the Debian package.

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// The board: its settings, the record, and the numbers dealt to its cells.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+namespace zorkan {
+
+constexpr int MinColumns = 3;
+constexpr int MaxColumns = 10;
+constexpr int MinRows = 3;
+constexpr int MaxRows = 10;
+constexpr int MaxCells = MaxColumns * MaxRows;
+constexpr int DefaultColumns = 6;
+constexpr int DefaultRows = 4;
+constexpr int MinCellSize = 30;
+constexpr int MaxCellSize = 1000;
+
+// Where the deals' randomness comes from. Each draw is an integer from 0 to 32767.
+class DrawSource
+{
+public:
+    virtual ~DrawSource() = default;
+    virtual int draw() = 0;
+};
+
+// Draws from the standard library's minimal-standard generator, taken modulo 32768.
+// Cheap to seed, so every START can seed it afresh.
+class SeededDraws final : public DrawSource
+{
+public:
+    explicit SeededDraws(std::uint32_t seed) : m_engine(seed) {}
+    // Seeded with the current time in whole seconds: two STARTs within one second deal
+    // the same board.
+    static SeededDraws fromCurrentSecond();
+
+    int draw() override { return static_cast<int>(m_engine() % 32768); }
+
+private:
+    std::minstd_rand m_engine;
+};
+
+// The board model. Cells are numbered from 1 in row-major order: cell k stands in column
+// (k - 1) mod Columns and row (k - 1) div Columns. Slot k of Numbers holds cell k's
+// number; slot 0 is never a cell.
+class Board
+{
+public:
+    QString RecordFile;
+    QString RecordTime;
+    QString RecordName;
+    int CellWidth = 0;
+    int CellHeight = 0;
+    int NextNumber = 0;
+    int Columns = DefaultColumns;
+    int Rows = DefaultRows;
+    int CellCount = DefaultColumns * DefaultRows;
+    std::array<int, MaxCells + 1> Numbers{};
+
+    // The settings and record a new window starts with, before the record file is read.
+    // The default cell size comes from the width of the whole virtual desktop.
+    void setDefaults(int virtualDesktopWidth, const QString &recordFile);
+
+    // True when cells a and b hold numbers that differ by exactly one.
+    bool AreConsecutive(int a, int b) const;
+    // True when an orthogonal neighbour of cell k holds a number next to k's.
+    bool HasConsecutiveNeighbour(int k) const;
+
+    // Deals 1..CellCount afresh so that no two consecutive numbers touch orthogonally.
+    void ArrangeNumbers();
+    void ArrangeNumbers(DrawSource &draws);
+
+private:
+    int drawCell(DrawSource &draws) const;
+    void shuffle(DrawSource &draws);
+    bool repair(DrawSource &draws);
+};
+
+} // namespace zorkan

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// Failures that the player is told about.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <exception>
+
+namespace zorkan {
+
+// A failure that ends the current event and is shown in the error box. The message is
+// the text the player reads; the factories give the program's standard ones.
+class Error : public std::exception
+{
+public:
+    explicit Error(const QString &message);
+
+    const QString &message() const { return m_message; }
+    const char *what() const noexcept override { return m_utf8.constData(); }
+
+    static Error invalidInteger(const QString &text);
+    static Error invalidFloat(const QString &text);
+    static Error rangeCheck();
+    static Error cannotOpenFile(const QString &path);
+    static Error cannotCreateFile(const QString &path);
+    static Error streamWrite();
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// The text of the error box for a message: a full stop is added unless the message is
+// empty or already ends in a character that sorts at or below ".".
+QString errorReportText(const QString &message);
+
+} // namespace zorkan

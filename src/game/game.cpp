@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+#include "game.h"
+
+#include "numbertext.h"
+
+namespace zorkan {
+
+void Game::start()
+{
+    SeededDraws draws = SeededDraws::fromCurrentSecond();
+    start(draws);
+}
+
+void Game::start(DrawSource &draws)
+{
+    ArrangeNumbers(draws);
+    for (int k = 1; k <= CellCount; ++k)
+        m_view.setCellCaption(k, integerText(Numbers[k]));
+    NextNumber = 1;
+    m_view.setIndicatorText(integerText(NextNumber));
+    m_view.setTimeText(QStringLiteral("0"));
+    // A running clock keeps its period, so the first tick after a restart may come early.
+    if (!m_view.clockRunning())
+        m_view.startClock();
+}
+
+void Game::tick() { m_view.setTimeText(timeText(timeValue(m_view.timeText()) + 0.1)); }
+
+void Game::release(int cell)
+{
+    if (!m_view.clockRunning())
+        return;
+    // Cells are blank when new settings were applied during a game.
+    const QString caption = m_view.cellCaption(cell);
+    if (caption.isEmpty())
+        return;
+    if (integerValue(caption) != NextNumber)
+        return;
+
+    ++NextNumber;
+    if (NextNumber == CellCount + 1) {
+        NextNumber = CellCount;
+        m_view.stopClock();
+        RecordCheck();
+        for (int k = 1; k <= CellCount; ++k)
+            m_view.setCellCaption(k, QString());
+    }
+    m_view.setIndicatorText(integerText(NextNumber));
+}
+
+void Game::RecordCheck()
+{
+    const QString time = m_view.timeText();
+    if (timeValue(time) > storedTimeValue(RecordTime))
+        return;
+    RecordTime = time;
+    m_view.openNewRecordDialog();
+}
+
+} // namespace zorkan

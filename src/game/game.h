@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+// One game: START, the clock's ticks, the player's clicks and the record comparison.
+#pragma once
+
+#include "board.h"
+#include "gameview.h"
+
+namespace zorkan {
+
+// Plays the game on a board and shows it through a GameView. The elapsed time has no
+// variable of its own: it is the time box's text, and each tick adds exactly 0.1 s to
+// it, so a late tick never costs the player time.
+class Game : public Board
+{
+public:
+    explicit Game(GameView &view) : m_view(view) {}
+
+    // START: deals afresh, shows the numbers, and (re)starts the clock at "0". Allowed at
+    // any moment, also during a game.
+    void start();
+    void start(DrawSource &draws);
+
+    // One 100 ms tick of the clock.
+    void tick();
+
+    // A mouse release on a cell. Counts only while the clock runs and only on the cell
+    // showing NextNumber; the last number stops the clock and checks the record.
+    void release(int cell);
+
+    // Compares the finished game's time with the record; an equal time is a new record.
+    void RecordCheck();
+
+private:
+    GameView &m_view;
+};
+
+} // namespace zorkan

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "numbertext.h"
+
+#include "errors.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace zorkan {
+
+namespace {
+
+bool isDecimalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool isHexDigit(QChar c)
+{
+    return isDecimalDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+QStringView withoutBlanksAround(const QString &text)
+{
+    QStringView view(text);
+    while (!view.isEmpty() && view.front() == QLatin1Char(' '))
+        view = view.sliced(1);
+    while (!view.isEmpty() && view.back() == QLatin1Char(' '))
+        view.chop(1);
+    return view;
+}
+
+} // namespace
+
+QString integerText(int value) { return QLocale::c().toString(value); }
+
+int integerValue(const QString &text)
+{
+    QStringView rest(text);
+    while (!rest.isEmpty() && rest.front() == QLatin1Char(' '))
+        rest = rest.sliced(1);
+
+    bool negative = false;
+    if (!rest.isEmpty() && (rest.front() == QLatin1Char('+') || rest.front() == QLatin1Char('-'))) {
+        negative = rest.front() == QLatin1Char('-');
+        rest = rest.sliced(1);
+    }
+
+    int base = 10;
+    if (rest.startsWith(QLatin1Char('$')) || rest.startsWith(QLatin1Char('x'), Qt::CaseInsensitive)) {
+        base = 16;
+        rest = rest.sliced(1);
+    } else if (rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
+        base = 16;
+        rest = rest.sliced(2);
+    }
+
+    const auto validDigit = base == 16 ? isHexDigit : isDecimalDigit;
+    if (rest.isEmpty() || !std::all_of(rest.begin(), rest.end(), validDigit))
+        throw Error::invalidInteger(text);
+
+    bool ok = false;
+    const qulonglong magnitude = rest.toULongLong(&ok, base);
+    if (!ok)
+        throw Error::invalidInteger(text);
+
+    qint64 value = 0;
+    if (base == 16) {
+        // Hexadecimal texts name a 32-bit pattern: "$FFFFFFFF" is -1.
+        if (magnitude > std::numeric_limits<quint32>::max())
+            throw Error::invalidInteger(text);
+        value = static_cast<qint32>(static_cast<quint32>(magnitude));
+    } else {
+        if (magnitude > quint64(std::numeric_limits<qint32>::max()) + 1)
+            throw Error::invalidInteger(text);
+        value = static_cast<qint64>(magnitude);
+    }
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
+        throw Error::invalidInteger(text);
+    return static_cast<int>(value);
+}
+
+QLocale timeLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+QString timeText(double seconds) { return timeLocale().toString(seconds, 'g', 15); }
+
+double timeValue(const QString &text)
+{
+    const QLocale locale = timeLocale();
+    const QStringView number = withoutBlanksAround(text);
+    const QString separator = locale.decimalPoint();
+    // Only a sign, digits, the decimal separator and an exponent make a time; this keeps
+    // out "inf", "nan" and the locale's other spellings.
+    const bool plain = std::all_of(number.begin(), number.end(), [&](QChar c) {
+        return isDecimalDigit(c) || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+               c == QLatin1Char('e') || c == QLatin1Char('E') || separator.contains(c);
+    });
+    bool ok = false;
+    const double value = plain ? locale.toDouble(number, &ok) : 0.0;
+    if (!ok || !std::isfinite(value))
+        throw Error::invalidFloat(text);
+    return value;
+}
+
+double storedTimeValue(const QString &text)
+{
+    try {
+        return timeValue(text);
+    } catch (const Error &) {
+        const QString separator = timeLocale().decimalPoint();
+        const QChar other = separator == QLatin1String(".") ? QLatin1Char(',') : QLatin1Char('.');
+        QString respelled = text;
+        respelled.replace(other, separator);
+        if (respelled == text)
+            throw;
+        try {
+            return timeValue(respelled);
+        } catch (const Error &) {
+            throw Error::invalidFloat(text);
+        }
+    }
+}
+
+} // namespace zorkan

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+// Conversions between numbers and the texts the game shows and stores.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace zorkan {
+
+// Plain decimal text of an integer, whatever the locale.
+QString integerText(int value);
+
+// Integer value of a text: leading blanks, an optional sign, then decimal digits or
+// hexadecimal digits after "$", "x" or "0x". Throws Error::invalidInteger otherwise or
+// when the value does not fit 32 bits.
+int integerValue(const QString &text);
+
+// The user's locale as used for times: its decimal separator, no digit grouping.
+QLocale timeLocale();
+
+// A time in seconds as shown in the time box: up to 15 significant digits, no trailing
+// zeros, the locale's decimal separator ("0.1", "1", "12.3").
+QString timeText(double seconds);
+
+// Seconds in a time text written with the locale's decimal separator, blanks around
+// allowed. Throws Error::invalidFloat otherwise.
+double timeValue(const QString &text);
+
+// Like timeValue, but also reads a text written under a locale whose decimal separator
+// was the other of "." and ",", as a record file from another machine may hold.
+double storedTimeValue(const QString &text);
+
+} // namespace zorkan

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: MIT
+#include "recordfile.h"
+
+#include "game/errors.h"
+#include "recordformat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace zorkan {
+
+QString defaultRecordFilePath()
+{
+    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return configHome + QStringLiteral("/zorkan/mem.cfg");
+}
+
+void LoadRecord(Board &board, GameView &view)
+{
+    view.setStatusText(noRecordStatusText());
+    const QFileInfo info(board.RecordFile);
+    if (!info.exists() || info.isDir())
+        return;
+
+    QFile file(board.RecordFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error::cannotOpenFile(board.RecordFile);
+    // One byte past the limit is enough to tell an oversized file.
+    const QByteArray bytes = file.read(MaxRecordFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw Error::cannotOpenFile(board.RecordFile);
+    decodeRecord(bytes, board);
+    view.setStatusText(recordStatusText(board));
+}
+
+void SaveRecord(Board &board, GameView &view)
+{
+    const QByteArray bytes = encodeRecord(board);
+    const QString path = board.RecordFile;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error::cannotCreateFile(path);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw Error::streamWrite();
+    }
+    if (!file.commit())
+        throw Error::streamWrite();
+    LoadRecord(board, view);
+}
+
+void loadRecordAtStartup(Board &board, GameView &view)
+{
+    const Board before = board;
+    try {
+        LoadRecord(board, view);
+    } catch (const Error &) {
+        board = before;
+        view.setStatusText(noRecordStatusText());
+        throw;
+    }
+}
+
+} // namespace zorkan

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+// Reading and writing the record file.
+#pragma once
+
+#include "game/board.h"
+#include "game/gameview.h"
+
+#include <QString>
+
+namespace zorkan {
+
+// $XDG_CONFIG_HOME (else ~/.config) + "/zorkan/mem.cfg".
+QString defaultRecordFilePath();
+
+// Shows "no record" in the status line, then, if the file board.RecordFile exists, reads
+// it into the board and shows the record. A directory of that name is no file. Throws
+// Error on a file that cannot be opened or read, keeping the fields read before.
+void LoadRecord(Board &board, GameView &view);
+
+// Writes the board's record and settings, then reads them back through LoadRecord. The
+// old file is replaced only by a complete new one; on failure it stays as it was, the
+// fields keep their values, and Error says why.
+void SaveRecord(Board &board, GameView &view);
+
+// LoadRecord for start-up: a bad file must not keep the game from starting, so on error
+// the board keeps the values it had, the status line says there is no record, and the
+// error is passed on to be shown once. The file stays untouched.
+void loadRecordAtStartup(Board &board, GameView &view);
+
+} // namespace zorkan

@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: MIT
+#include "recordformat.h"
+
+#include "game/errors.h"
+#include "game/numbertext.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace zorkan {
+
+namespace {
+
+constexpr auto RecordEncoding = "windows-1251";
+constexpr char CR = '\r';
+
+QByteArray windows1251(const QString &text)
+{
+    QStringEncoder encoder(RecordEncoding);
+    const QByteArray bytes = encoder(text);
+    // Decoding back catches what the encoder would quietly replace.
+    QStringDecoder decoder(RecordEncoding);
+    const QString roundTrip = decoder(bytes);
+    if (!encoder.isValid() || encoder.hasError() || roundTrip != text)
+        throw Error(QStringLiteral("Текст «%1» нельзя сохранить: в кодировке Windows-1251 "
+                                   "нет некоторых его знаков")
+                        .arg(text));
+    return bytes;
+}
+
+QByteArray storableLine(const QString &text)
+{
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        throw Error(QStringLiteral("Текст «%1» нельзя сохранить: в нём есть перевод строки")
+                        .arg(text));
+    return windows1251(text);
+}
+
+// Walks the unscrambled text line by line with range-checked steps.
+class LineReader
+{
+public:
+    explicit LineReader(const QByteArray &plain) : m_plain(plain) {}
+
+    // Collects up to the next CR into target, then steps over CR and LF. Text that ends
+    // first still lands in target before the range error.
+    void readText(QString &target)
+    {
+        const qsizetype end = m_plain.indexOf(CR, m_position);
+        const qsizetype stop = end < 0 ? m_plain.size() : end;
+        target = QStringDecoder(RecordEncoding)(m_plain.mid(m_position, stop - m_position));
+        if (end < 0)
+            throw Error::rangeCheck();
+        m_position = end + 2;
+    }
+
+    int readInteger(int min, int max)
+    {
+        QString text;
+        readText(text);
+        return std::clamp(integerValue(text), min, max);
+    }
+
+private:
+    const QByteArray &m_plain;
+    qsizetype m_position = 0;
+};
+
+} // namespace
+
+QByteArray encodeRecord(const Board &board)
+{
+    const QByteArray lineEnd("\r\n");
+    QByteArray plain;
+    for (const QString &line : {board.RecordName, board.RecordTime, integerText(board.CellWidth),
+                                integerText(board.CellHeight), integerText(board.Columns),
+                                integerText(board.Rows)})
+        plain += storableLine(line) + lineEnd;
+    for (char &byte : plain)
+        byte = static_cast<char>(static_cast<quint8>(byte) + RecordScrambleAddend);
+    return plain + lineEnd;
+}
+
+void decodeRecord(const QByteArray &fileBytes, Board &board)
+{
+    if (fileBytes.size() > MaxRecordFileSize)
+        throw Error::rangeCheck();
+    // Only the final CR LF is the file's own; a scrambled name may hold any byte.
+    QByteArray plain = fileBytes;
+    if (plain.endsWith("\r\n"))
+        plain.chop(2);
+    for (char &byte : plain)
+        byte = static_cast<char>(static_cast<quint8>(byte) - RecordScrambleAddend);
+
+    LineReader reader(plain);
+    reader.readText(board.RecordName);
+    reader.readText(board.RecordTime);
+    board.CellWidth = reader.readInteger(MinCellSize, MaxCellSize);
+    board.CellHeight = reader.readInteger(MinCellSize, MaxCellSize);
+    board.Columns = reader.readInteger(MinColumns, MaxColumns);
+    board.Rows = reader.readInteger(MinRows, MaxRows);
+    board.CellCount = board.Rows * board.Columns;
+}
+
+QString noRecordStatusText() { return QStringLiteral("Рекорд не установлен"); }
+
+QString recordStatusText(const Board &board)
+{
+    return QStringLiteral("Рекорд: %1  %2 сек.").arg(board.RecordName, board.RecordTime);
+}
+
+} // namespace zorkan

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+// The bytes of the record file: the record and the board settings, lightly scrambled.
+#pragma once
+
+#include "game/board.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zorkan {
+
+// The file holds six lines (name, time, cell width, cell height, columns, rows), each
+// ending in CR LF, in Windows-1251, with this added to every byte modulo 256; then one
+// plain CR LF. The addend keeps CR, LF, digits, "-", "." and "," clear of NUL, CR and LF.
+constexpr quint8 RecordScrambleAddend = 51;
+
+// No record file is anywhere near this; a larger one is malformed and never read whole.
+constexpr qsizetype MaxRecordFileSize = 64 * 1024;
+
+// The file's bytes for the board's record and settings. Throws Error when the name or
+// time cannot be stored as they are (a character outside Windows-1251, a line break).
+QByteArray encodeRecord(const Board &board);
+
+// Reads the file's bytes into the board's record and settings, one field after another,
+// so a failure leaves the fields before it read (a partly read name or time included).
+// Sizes are brought into the range the settings allow. Throws Error::rangeCheck when
+// the text ends early, Error::invalidInteger for a bad number.
+void decodeRecord(const QByteArray &fileBytes, Board &board);
+
+// The status line's texts.
+QString noRecordStatusText();
+QString recordStatusText(const Board &board);
+
+} // namespace zorkan

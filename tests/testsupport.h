@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// Small fakes shared by the tests.
+#pragma once
+
+#include "game/board.h"
+#include "game/gameview.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace zorkan::testing {
+
+// Replays a fixed list of draws, then repeats it, so a deal can be predicted by hand.
+class ScriptedDraws final : public DrawSource
+{
+public:
+    explicit ScriptedDraws(std::vector<int> draws) : m_draws(std::move(draws)) {}
+    int draw() override
+    {
+        ++count;
+        return m_draws[m_next++ % m_draws.size()];
+    }
+    int count = 0;
+
+private:
+    std::vector<int> m_draws;
+    size_t m_next = 0;
+};
+
+// A screen made of plain values, recording what the game did to it.
+class FakeView final : public GameView
+{
+public:
+    QString time = QStringLiteral("0");
+    QString indicator = QStringLiteral("24");
+    bool running = false;
+    int clockStarts = 0;
+    QMap<int, QString> captions;
+    QString status;
+    int newRecordDialogs = 0;
+    std::function<void()> onNewRecordDialog;
+
+    QString timeText() const override { return time; }
+    void setTimeText(const QString &text) override { time = text; }
+    void setIndicatorText(const QString &text) override { indicator = text; }
+    void startClock() override
+    {
+        running = true;
+        ++clockStarts;
+    }
+    void stopClock() override { running = false; }
+    bool clockRunning() const override { return running; }
+    QString cellCaption(int cell) const override { return captions.value(cell); }
+    void setCellCaption(int cell, const QString &text) override { captions[cell] = text; }
+    void setStatusText(const QString &text) override { status = text; }
+    void openNewRecordDialog() override
+    {
+        ++newRecordDialogs;
+        if (onNewRecordDialog)
+            onNewRecordDialog();
+    }
+};
+
+} // namespace zorkan::testing
