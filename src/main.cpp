@@ -1,1 +1,35 @@
-int main(){}
+// SPDX-License-Identifier: MIT
+// Program entry: the application and its one main window.
+
+#include "record/recordfile.h"
+#include "ui/Unit1.h"
+#include "ui/errorbox.h"
+#include "ui/translations.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The technical name; the player-facing title is the window's own caption.
+    QApplication::setApplicationName(QStringLiteral("zorkan"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorkan.svg")));
+    zorkan::installQtTranslations(app);
+
+    try {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        const int desktopWidth = screen ? screen->virtualGeometry().width() : 1024;
+        TForm1 window(desktopWidth, zorkan::defaultRecordFilePath());
+        window.centreOnPrimaryScreen();
+        window.show();
+        if (const QString error = window.startupError(); !error.isEmpty())
+            QTimer::singleShot(0, &window, [&window, error] { zorkan::showError(&window, error); });
+        return app.exec();
+    } catch (...) {
+        zorkan::showCurrentException(nullptr);
+        return 1;
+    }
+}

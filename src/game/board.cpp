@@ -63,7 +63,10 @@ void Board::ArrangeNumbers(DrawSource &draws)
     } while (!repair(draws));
 }
 
-int Board::drawCell(DrawSource &draws) const { return 1 + draws.draw() % CellCount; }
+int Board::drawCell(DrawSource &draws) const
+{
+    return 1 + draws.draw() % CellCount;
+}
 
 void Board::shuffle(DrawSource &draws)
 {

@@ -15,7 +15,10 @@ Error Error::invalidFloat(const QString &text)
     return Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
-Error Error::rangeCheck() { return Error(QStringLiteral("Range check error")); }
+Error Error::rangeCheck()
+{
+    return Error(QStringLiteral("Range check error"));
+}
 
 Error Error::cannotOpenFile(const QString &path)
 {
@@ -27,7 +30,10 @@ Error Error::cannotCreateFile(const QString &path)
     return Error(QStringLiteral("Cannot create file %1").arg(path));
 }
 
-Error Error::streamWrite() { return Error(QStringLiteral("Stream write error")); }
+Error Error::streamWrite()
+{
+    return Error(QStringLiteral("Stream write error"));
+}
 
 QString errorReportText(const QString &message)
 {

@@ -24,7 +24,10 @@ void Game::start(DrawSource &draws)
         m_view.startClock();
 }
 
-void Game::tick() { m_view.setTimeText(timeText(timeValue(m_view.timeText()) + 0.1)); }
+void Game::tick()
+{
+    m_view.setTimeText(timeText(timeValue(m_view.timeText()) + 0.1));
+}
 
 void Game::release(int cell)
 {

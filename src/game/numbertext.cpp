@@ -11,7 +11,10 @@ namespace zorkan {
 
 namespace {
 
-bool isDecimalDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDecimalDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 bool isHexDigit(QChar c)
 {
@@ -31,7 +34,10 @@ QStringView withoutBlanksAround(const QString &text)
 
 } // namespace
 
-QString integerText(int value) { return QLocale::c().toString(value); }
+QString integerText(int value)
+{
+    return QLocale::c().toString(value);
+}
 
 int integerValue(const QString &text)
 {
@@ -46,7 +52,8 @@ int integerValue(const QString &text)
     }
 
     int base = 10;
-    if (rest.startsWith(QLatin1Char('$')) || rest.startsWith(QLatin1Char('x'), Qt::CaseInsensitive)) {
+    if (rest.startsWith(QLatin1Char('$')) ||
+        rest.startsWith(QLatin1Char('x'), Qt::CaseInsensitive)) {
         base = 16;
         rest = rest.sliced(1);
     } else if (rest.startsWith(QLatin1String("0x"), Qt::CaseInsensitive)) {
@@ -88,7 +95,10 @@ QLocale timeLocale()
     return locale;
 }
 
-QString timeText(double seconds) { return timeLocale().toString(seconds, 'g', 15); }
+QString timeText(double seconds)
+{
+    return timeLocale().toString(seconds, 'g', 15);
+}
 
 double timeValue(const QString &text)
 {

@@ -8,6 +8,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <optional>
 
 namespace zorkan {
 
@@ -16,26 +17,30 @@ namespace {
 constexpr auto RecordEncoding = "windows-1251";
 constexpr char CR = '\r';
 
-QByteArray windows1251(const QString &text)
+// The text's Windows-1251 bytes, or nothing when some character has none: decoding
+// back catches what the encoder would quietly replace.
+std::optional<QByteArray> windows1251(const QString &text)
 {
     QStringEncoder encoder(RecordEncoding);
     const QByteArray bytes = encoder(text);
-    // Decoding back catches what the encoder would quietly replace.
-    QStringDecoder decoder(RecordEncoding);
-    const QString roundTrip = decoder(bytes);
-    if (!encoder.isValid() || encoder.hasError() || roundTrip != text)
-        throw Error(QStringLiteral("Текст «%1» нельзя сохранить: в кодировке Windows-1251 "
-                                   "нет некоторых его знаков")
-                        .arg(text));
+    if (!encoder.isValid() || encoder.hasError() || QStringDecoder(RecordEncoding)(bytes) != text)
+        return std::nullopt;
     return bytes;
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
 QByteArray storableLine(const QString &text)
 {
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        throw Error(QStringLiteral("Текст «%1» нельзя сохранить: в нём есть перевод строки")
+    const std::optional<QByteArray> bytes = windows1251(text);
+    if (!bytes || hasLineBreak(text))
+        throw Error(QStringLiteral("Текст «%1» нельзя сохранить в файле рекорда: в нём есть "
+                                   "перевод строки или знаки не из кодировки Windows-1251")
                         .arg(text));
-    return windows1251(text);
+    return *bytes;
 }
 
 // Walks the unscrambled text line by line with range-checked steps.
@@ -70,13 +75,18 @@ private:
 
 } // namespace
 
+bool isStorableText(const QString &text)
+{
+    return !hasLineBreak(text) && windows1251(text).has_value();
+}
+
 QByteArray encodeRecord(const Board &board)
 {
     const QByteArray lineEnd("\r\n");
     QByteArray plain;
-    for (const QString &line : {board.RecordName, board.RecordTime, integerText(board.CellWidth),
-                                integerText(board.CellHeight), integerText(board.Columns),
-                                integerText(board.Rows)})
+    for (const QString &line :
+         {board.RecordName, board.RecordTime, integerText(board.CellWidth),
+          integerText(board.CellHeight), integerText(board.Columns), integerText(board.Rows)})
         plain += storableLine(line) + lineEnd;
     for (char &byte : plain)
         byte = static_cast<char>(static_cast<quint8>(byte) + RecordScrambleAddend);
@@ -104,7 +114,10 @@ void decodeRecord(const QByteArray &fileBytes, Board &board)
     board.CellCount = board.Rows * board.Columns;
 }
 
-QString noRecordStatusText() { return QStringLiteral("Рекорд не установлен"); }
+QString noRecordStatusText()
+{
+    return QStringLiteral("Рекорд не установлен");
+}
 
 QString recordStatusText(const Board &board)
 {

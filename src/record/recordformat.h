@@ -17,6 +17,10 @@ constexpr quint8 RecordScrambleAddend = 51;
 // No record file is anywhere near this; a larger one is malformed and never read whole.
 constexpr qsizetype MaxRecordFileSize = 64 * 1024;
 
+// True when text can be stored as one line of the file: Windows-1251 holds every
+// character and there is no line break.
+bool isStorableText(const QString &text);
+
 // The file's bytes for the board's record and settings. Throws Error when the name or
 // time cannot be stored as they are (a character outside Windows-1251, a line break).
 QByteArray encodeRecord(const Board &board);

@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: MIT
+#include "Unit1.h"
+
+#include "Options.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "errorbox.h"
+#include "fonts.h"
+#include "game/errors.h"
+#include "record/recordfile.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+QPointer<TForm1> Form1;
+
+namespace {
+
+constexpr int StatusLineHeight = 19;
+constexpr int TickMilliseconds = 100;
+
+} // namespace
+
+TForm1::TForm1(int virtualDesktopWidth, const QString &recordFile, QWidget *parent)
+    : QMainWindow(parent), m_game(*this)
+{
+    Form1 = this;
+    buildComponents();
+
+    m_game.setDefaults(virtualDesktopWidth, recordFile);
+    try {
+        zorkan::loadRecordAtStartup(m_game, *this);
+    } catch (const zorkan::Error &error) {
+        m_startupError = error.message();
+    }
+
+    createCells();
+    LayoutCells();
+    MP->setFont(zorkan::withPointSize(MP->font(), Cells[1]->P->height() / 2));
+    FormActivate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildComponents()
+{
+    setWindowTitle(QStringLiteral("Зоркан"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFont(zorkan::interfaceFont(16, true));
+
+    auto *client = new QWidget(this);
+    auto *stack = new QVBoxLayout(client);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    // The window fits its content and the user cannot drag its size.
+    stack->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setCentralWidget(client);
+
+    MP = new QFrame(client);
+    MP->setObjectName(QStringLiteral("MP"));
+    MP->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MP->setLineWidth(1);
+    MP->setFont(zorkan::boardFont(16));
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setFont(QApplication::font());
+    N1 = MainMenu1->addAction(QStringLiteral("Настройки"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N1->setShortcut(Qt::Key_F2);
+    connect(N1, &QAction::triggered, this, &TForm1::N1Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(TickMilliseconds);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    StatusBar1 = new QStatusBar(client);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setFixedHeight(StatusLineHeight);
+    StatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_statusLabel = new QLabel(StatusBar1);
+    // A long record must not widen the window of a small board.
+    m_statusLabel->setMinimumWidth(1);
+    StatusBar1->addWidget(m_statusLabel, 1);
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+
+    Label1 = new QLabel(QStringLiteral("24"), Panel1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QPalette indicatorColours = Label1->palette();
+    indicatorColours.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    Label1->setPalette(indicatorColours);
+    Label1->setFont(zorkan::interfaceFont(32, true));
+    Label1->move(0, 1);
+    Label1->adjustSize();
+
+    // Created after the indicator, so on narrow boards the button covers it.
+    Button1 = new QPushButton(QStringLiteral("СТАРТ"), Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(zorkan::interfaceFont(24));
+    Button1->move(1, 4);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    // Read-only: the clock counts on from this text, so typing must never break it.
+    Edit1 = new QLineEdit(QStringLiteral("0"), Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFont(zorkan::interfaceFont(24));
+    Edit1->setReadOnly(true);
+    Edit1->move(0, 3);
+
+    N2 = MainMenu1->addAction(QStringLiteral("О программе"));
+    N2->setObjectName(QStringLiteral("N2"));
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+
+    stack->addWidget(Panel1);
+    stack->addWidget(StatusBar1);
+    stack->addWidget(MP);
+}
+
+QString TForm1::statusText() const
+{
+    return m_statusLabel->text();
+}
+
+void TForm1::LoadRecord()
+{
+    zorkan::LoadRecord(m_game, *this);
+}
+
+void TForm1::SaveRecord()
+{
+    zorkan::SaveRecord(m_game, *this);
+}
+
+void TForm1::createCells()
+{
+    for (int k = 1; k <= m_game.CellCount; ++k) {
+        auto *cell = new TFr(k, MP);
+        connect(cell, &TFr::released, this, &TForm1::cellReleased);
+        cell->show();
+        Cells[k] = cell;
+    }
+}
+
+void TForm1::Recreate()
+{
+    // One repaint for the whole new board instead of one per cell.
+    MP->setUpdatesEnabled(false);
+    createCells();
+    LayoutCells();
+    MP->setUpdatesEnabled(true);
+}
+
+void TForm1::destroyCells(int count)
+{
+    for (int k = 1; k <= count; ++k) {
+        delete Cells[k].data();
+        Cells[k] = nullptr;
+    }
+}
+
+void TForm1::LayoutCells()
+{
+    const zorkan::Game &board = m_game;
+    int right = 0;
+    int bottom = 0;
+    for (int k = 1; k <= board.CellCount; ++k) {
+        TFr *cell = Cells[k];
+        if (!cell)
+            continue;
+        const int left = (k - 1) % board.Columns * board.CellWidth + 1;
+        const int top = (k - 1) / board.Columns * board.CellHeight + 1;
+        cell->P->resize(board.CellWidth, board.CellHeight);
+        cell->setGeometry(left, top, board.CellWidth, board.CellHeight);
+        right = std::max(right, left + board.CellWidth);
+        bottom = std::max(bottom, top + board.CellHeight);
+    }
+    // The board fits its cells and its 1-pixel bevel.
+    MP->setFixedSize(right + 1, bottom + 1);
+}
+
+void TForm1::FormActivate()
+{
+    const int cellWidth = Cells[1]->P->width();
+    const int cellHeight = Cells[1]->P->height();
+
+    setFont(zorkan::withPointSize(font(), 10));
+    MP->setFont(zorkan::withPointSize(MP->font(), cellHeight / 2));
+    const int boardPoints = MP->font().pointSize();
+
+    // Centred by the width the indicator has now; its left edge then stays put.
+    Label1->move(MP->width() / 2 - Label1->width() / 2, Label1->y());
+    Label1->setFont(zorkan::withPointSize(Label1->font(), boardPoints / 2));
+    Label1->adjustSize();
+    Edit1->setFont(zorkan::withPointSize(Edit1->font(), boardPoints / 2));
+
+    const int editHeight = Edit1->sizeHint().height();
+    Edit1->setGeometry(MP->width() - cellWidth - 2, Edit1->y(), cellWidth, editHeight);
+    Button1->setGeometry(1, Button1->y(), cellWidth * 3 / 2, editHeight);
+    Button1->setFont(zorkan::withPointSize(Button1->font(), editHeight / 3));
+
+    Panel1->setFixedHeight(editHeight + 5);
+}
+
+void TForm1::centreOnPrimaryScreen()
+{
+    adjustSize();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::Button1Click()
+{
+    m_tickFailureShown = false;
+    zorkan::guarded(this, [this] { m_game.start(); });
+}
+
+void TForm1::Timer1Timer()
+{
+    try {
+        m_game.tick();
+    } catch (...) {
+        if (m_tickFailureShown)
+            return;
+        m_tickFailureShown = true;
+        zorkan::showCurrentException(this);
+    }
+}
+
+void TForm1::cellReleased(int slot)
+{
+    zorkan::guarded(this, [this, slot] { m_game.release(slot); });
+}
+
+void TForm1::N1Click()
+{
+    zorkan::guarded(this, [this] {
+        auto *dialog = new TForm3(*this);
+        FormActivate();
+        dialog->exec();
+    });
+}
+
+void TForm1::N2Click()
+{
+    zorkan::guarded(this, [this] { (new TAboutBox(this))->exec(); });
+}
+
+QString TForm1::timeText() const
+{
+    return Edit1->text();
+}
+
+void TForm1::setTimeText(const QString &text)
+{
+    Edit1->setText(text);
+}
+
+void TForm1::setIndicatorText(const QString &text)
+{
+    Label1->setText(text);
+    Label1->adjustSize();
+}
+
+void TForm1::startClock()
+{
+    Timer1->start();
+}
+
+void TForm1::stopClock()
+{
+    Timer1->stop();
+}
+
+bool TForm1::clockRunning() const
+{
+    return Timer1->isActive();
+}
+
+QString TForm1::cellCaption(int cell) const
+{
+    return Cells[cell] ? Cells[cell]->P->text() : QString();
+}
+
+void TForm1::setCellCaption(int cell, const QString &text)
+{
+    if (Cells[cell])
+        Cells[cell]->P->setText(text);
+}
+
+void TForm1::setStatusText(const QString &text)
+{
+    m_statusLabel->setText(text);
+}
+
+void TForm1::openNewRecordDialog()
+{
+    (new TForm4(*this))->exec();
+}

@@ -10,12 +10,15 @@
 
 namespace zorkan {
 
-QString applicationTitle() { return QStringLiteral("Кривель"); }
+QString applicationTitle()
+{
+    return QStringLiteral("Кривель");
+}
 
 QMessageBox *createErrorBox(QWidget *parent, const QString &message)
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, applicationTitle(),
-                                errorReportText(message), QMessageBox::Ok, parent);
+    auto *box = new QMessageBox(QMessageBox::Critical, applicationTitle(), errorReportText(message),
+                                QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "fonts.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace zorkan {
+
+namespace {
+
+const QString InterfaceFamily = QStringLiteral("MS Sans Serif");
+const QString BoardFamily = QStringLiteral("Estrangelo Edessa");
+
+void registerSubstitutes()
+{
+    static const bool registered = [] {
+        const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                               QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")};
+        QFont::insertSubstitutions(InterfaceFamily, sans);
+        QFont::insertSubstitutions(BoardFamily, sans);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+QFont namedFont(const QString &family, int pixelSize, bool bold)
+{
+    registerSubstitutes();
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont interfaceFont(int pixelSize, bool bold)
+{
+    return namedFont(InterfaceFamily, pixelSize, bold);
+}
+
+QFont boardFont(int pixelSize)
+{
+    return namedFont(BoardFamily, pixelSize, true);
+}
+
+QFont withPointSize(QFont font, int pointSize)
+{
+    font.setPointSize(std::max(1, pointSize));
+    return font;
+}
+
+} // namespace zorkan

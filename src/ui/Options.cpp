@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: MIT
+#include "Options.h"
+
+#include "Unit1.h"
+#include "errorbox.h"
+#include "fonts.h"
+#include "game/numbertext.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString SixByFour = QStringLiteral("6:4");
+const QString FiveByFive = QStringLiteral("5:5");
+const QString OtherLayout = QStringLiteral("Другое");
+
+QLabel *addLabel(const QString &text, int left, int top, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QLineEdit *addEdit(const QRect &geometry, QWidget *parent)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setGeometry(geometry);
+    return edit;
+}
+
+QPushButton *addButton(const QString &text, int left, int top, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setGeometry(left, top, 75, 25);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A box's value brought into min..max; an empty box stays empty.
+void keepWithin(QLineEdit *box, int min, int max)
+{
+    if (box->text().isEmpty())
+        return;
+    const int value = zorkan::integerValue(box->text());
+    if (value < min)
+        box->setText(zorkan::integerText(min));
+    else if (value > max)
+        box->setText(zorkan::integerText(max));
+}
+
+} // namespace
+
+TForm3::TForm3(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
+{
+    buildComponents();
+    FormCreate();
+}
+
+void TForm3::buildComponents()
+{
+    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFont(zorkan::interfaceFont(11));
+    setFixedSize(343, 168);
+
+    Button1 = addButton(QStringLiteral("Применить"), 45, 136, this);
+    GroupBox1 = new QGroupBox(QStringLiteral("Параметры ячейки"), this);
+    GroupBox1->setGeometry(8, 8, 161, 121);
+    Edit1 = addEdit({71, 24, 73, 21}, GroupBox1);
+    Edit2 = addEdit({71, 75, 73, 21}, GroupBox1);
+    Label1 = addLabel(QStringLiteral("Ширина:"), 24, 26, GroupBox1);
+    Label2 = addLabel(QStringLiteral("Высота:"), 24, 77, GroupBox1);
+    Button2 = addButton(QStringLiteral("Отмена"), 218, 136, this);
+    GroupBox2 = new QGroupBox(QStringLiteral("Количество"), this);
+    GroupBox2->setGeometry(176, 8, 161, 121);
+    Edit3 = addEdit({95, 53, 50, 21}, GroupBox2);
+    Label3 = addLabel(QStringLiteral("По горизонтали:"), 8, 55, GroupBox2);
+    Edit4 = addEdit({95, 86, 50, 21}, GroupBox2);
+    Label4 = addLabel(QStringLiteral("По вертикали:"), 18, 89, GroupBox2);
+    ComboBox1 = new QComboBox(GroupBox2);
+    ComboBox1->setEditable(true);
+    ComboBox1->addItems({SixByFour, FiveByFive, OtherLayout, QStringLiteral(" ")});
+    ComboBox1->move(40, 21);
+    ComboBox1->resize(106, ComboBox1->sizeHint().height());
+
+    // The captions sit left of their boxes; they must not cover them.
+    for (QLabel *label : {Label1, Label2, Label3, Label4})
+        label->lower();
+
+    for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4})
+        box->installEventFilter(this);
+
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Button1);
+    setTabOrder(Button1, Button2);
+    setTabOrder(Button2, Edit3);
+    setTabOrder(Edit3, Edit4);
+    setTabOrder(Edit4, ComboBox1);
+    Edit1->setFocus();
+
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TForm3::ComboBox1Change);
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+}
+
+void TForm3::FormCreate()
+{
+    const zorkan::Game &game = m_owner.game();
+    Edit1->setText(zorkan::integerText(game.CellWidth));
+    Edit2->setText(zorkan::integerText(game.CellHeight));
+    Edit3->setText(zorkan::integerText(game.Columns));
+    Edit4->setText(zorkan::integerText(game.Rows));
+    {
+        const QSignalBlocker once(ComboBox1);
+        ComboBox1->setEditText(Edit3->text() + QLatin1Char(':') + Edit4->text());
+    }
+    ComboBox1Change();
+}
+
+void TForm3::ComboBox1Change()
+{
+    const QString layout = ComboBox1->currentText();
+    if (layout == SixByFour) {
+        Edit3->setText(QStringLiteral("6"));
+        Edit4->setText(QStringLiteral("4"));
+    }
+    if (layout == FiveByFive) {
+        Edit3->setText(QStringLiteral("5"));
+        Edit4->setText(QStringLiteral("5"));
+    }
+    const bool other = layout == OtherLayout;
+    Edit3->setEnabled(other);
+    Edit4->setEnabled(other);
+}
+
+void TForm3::Edit1Exit()
+{
+    keepWithin(Edit1, zorkan::MinCellSize, std::numeric_limits<int>::max());
+    // Leaving the width makes the cells square.
+    Edit2->setText(Edit1->text());
+}
+
+void TForm3::Edit3Exit()
+{
+    keepWithin(Edit3, zorkan::MinColumns, zorkan::MaxColumns);
+}
+
+void TForm3::Edit4Exit()
+{
+    keepWithin(Edit4, zorkan::MinRows, zorkan::MaxRows);
+}
+
+void TForm3::Button1Click()
+{
+    zorkan::guarded(this, [this] {
+        // Every box is converted before anything changes, so a bad one changes nothing.
+        const int width = zorkan::integerValue(Edit1->text());
+        const int height = zorkan::integerValue(Edit2->text());
+        const int columns = zorkan::integerValue(Edit3->text());
+        const int rows = zorkan::integerValue(Edit4->text());
+
+        zorkan::Game &game = m_owner.game();
+        const int oldCellCount = game.CellCount;
+        game.CellWidth = std::clamp(width, zorkan::MinCellSize, zorkan::MaxCellSize);
+        game.CellHeight = std::clamp(height, zorkan::MinCellSize, zorkan::MaxCellSize);
+        game.Columns = std::clamp(columns, zorkan::MinColumns, zorkan::MaxColumns);
+        game.Rows = std::clamp(rows, zorkan::MinRows, zorkan::MaxRows);
+
+        m_owner.LayoutCells();
+        m_owner.SaveRecord();
+        m_owner.destroyCells(oldCellCount);
+        game.CellCount = game.Columns * game.Rows;
+        m_owner.Recreate();
+        m_owner.FormActivate();
+        accept();
+    });
+}
+
+void TForm3::Button2Click()
+{
+    reject();
+}
+
+namespace {
+
+bool dropsNonDigit(const QKeyEvent &event)
+{
+    const QString typed = event.text();
+    if (typed.isEmpty())
+        return false;
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        return !(typed.size() == 1 && typed.front() >= QLatin1Char('0') &&
+                 typed.front() <= QLatin1Char('9'));
+    }
+}
+
+} // namespace
+
+bool TForm3::Edit1KeyPress(const QKeyEvent &event) const
+{
+    return dropsNonDigit(event);
+}
+
+bool TForm3::Edit2KeyPress(const QKeyEvent &event) const
+{
+    return dropsNonDigit(event);
+}
+
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto &key = *static_cast<QKeyEvent *>(event);
+        return watched == Edit1 || watched == Edit3 ? Edit1KeyPress(key) : Edit2KeyPress(key);
+    }
+
+    if (event->type() == QEvent::FocusOut) {
+        // Only a move to another control of this dialog counts as leaving a box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (watched == Edit1)
+                zorkan::guarded(this, [this] { Edit1Exit(); });
+            else if (watched == Edit3)
+                zorkan::guarded(this, [this] { Edit3Exit(); });
+            else if (watched == Edit4)
+                zorkan::guarded(this, [this] { Edit4Exit(); });
+        }
+    }
+    return ClickOnlyDialog::eventFilter(watched, event);
+}

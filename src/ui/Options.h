@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The settings dialog: cell size and board dimensions.
+#pragma once
+
+#include "dialogkeys.h"
+
+class QComboBox;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TForm1;
+
+// Shows the current cell size and board dimensions, offers the 6:4 and 5:5 layouts,
+// keeps the boxes within their bounds as the user leaves them, and on "Применить"
+// stores the settings in the record file and rebuilds the board blank.
+class TForm3 : public zorkan::ClickOnlyDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm3(TForm1 &owner);
+
+    QPushButton *Button1;
+    QGroupBox *GroupBox1;
+    QLineEdit *Edit1;
+    QLineEdit *Edit2;
+    QLabel *Label1;
+    QLabel *Label2;
+    QPushButton *Button2;
+    QGroupBox *GroupBox2;
+    QLineEdit *Edit3;
+    QLabel *Label3;
+    QLineEdit *Edit4;
+    QLabel *Label4;
+    QComboBox *ComboBox1;
+
+    void FormCreate();
+    void ComboBox1Change();
+    // Digits and backspace only; true when the key is dropped. Text pasted from the
+    // context menu is not filtered here but checked on leaving the box and on Apply.
+    bool Edit1KeyPress(const QKeyEvent &event) const;
+    bool Edit2KeyPress(const QKeyEvent &event) const;
+    void Edit1Exit();
+    void Edit3Exit();
+    void Edit4Exit();
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildComponents();
+
+    TForm1 &m_owner;
+};

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+// The main window: the board, the top strip with START, the clock and the record.
+#pragma once
+
+#include "game/game.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+class QStatusBar;
+class QTimer;
+class TFr;
+
+// The game's window. It holds the game (board, settings, record) and shows it: the top
+// strip with the next-number indicator, START and the time box, the status line with
+// the record, and the board of cells. Its size follows from the cell size and cannot be
+// dragged. The rules live in zorkan::Game; the window turns clicks and ticks into calls
+// on it and reports failures in the error box.
+class TForm1 : public QMainWindow, private zorkan::GameView
+{
+    Q_OBJECT
+
+public:
+    // virtualDesktopWidth spans all screens and sets the default cell size; recordFile
+    // is where the record and settings are kept.
+    TForm1(int virtualDesktopWidth, const QString &recordFile, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QFrame *MP;
+    QMenuBar *MainMenu1;
+    QAction *N1;
+    QTimer *Timer1;
+    QStatusBar *StatusBar1;
+    QFrame *Panel1;
+    QLabel *Label1;
+    QPushButton *Button1;
+    QLineEdit *Edit1;
+    QAction *N2;
+
+    // The settings, record and deal.
+    zorkan::Game &game() { return m_game; }
+    const zorkan::Game &game() const { return m_game; }
+    // Slot k holds cell k; slot 0 is never a cell.
+    std::array<QPointer<TFr>, zorkan::MaxCells + 1> Cells;
+
+    QString statusText() const;
+    // The record file's failure met while the window was built, if any: it is shown once
+    // after the window appears, and the game starts with the defaults.
+    QString startupError() const { return m_startupError; }
+
+    void LoadRecord();
+    void SaveRecord();
+    // Builds CellCount fresh blank cells; fonts and the window's size wait for
+    // FormActivate.
+    void Recreate();
+    // Sizes every cell and places it in rows of Columns.
+    void LayoutCells();
+    // Lays the window out from the cell size.
+    void FormActivate();
+    // Destroys cells 1..count and empties their slots.
+    void destroyCells(int count);
+    // Puts the window in the middle of the primary screen.
+    void centreOnPrimaryScreen();
+
+    void Button1Click();
+    void Timer1Timer();
+    void N1Click();
+    void N2Click();
+
+private:
+    // zorkan::GameView
+    QString timeText() const override;
+    void setTimeText(const QString &text) override;
+    void setIndicatorText(const QString &text) override;
+    void startClock() override;
+    void stopClock() override;
+    bool clockRunning() const override;
+    QString cellCaption(int cell) const override;
+    void setCellCaption(int cell, const QString &text) override;
+    void setStatusText(const QString &text) override;
+    void openNewRecordDialog() override;
+
+    void buildComponents();
+    void createCells();
+    void cellReleased(int slot);
+
+    zorkan::Game m_game;
+    QLabel *m_statusLabel = nullptr;
+    QString m_startupError;
+    // A failing tick fails again every 100 ms; one report per game is enough.
+    bool m_tickFailureShown = false;
+};
+
+// The program's one main window.
+extern QPointer<TForm1> Form1;

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "Unit3.h"
+
+#include "fonts.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+QLabel *addLabel(const QString &text, int left, int top, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QIcon programIcon()
+{
+    return QIcon(QStringLiteral(":/zorkan.svg"));
+}
+
+} // namespace
+
+UrlLabel::UrlLabel(const QString &address, QWidget *parent)
+    : QLabel(address, parent), m_address(address)
+{
+    setCursor(Qt::PointingHandCursor);
+    setColour(QColor(0, 0, 255));
+}
+
+QString UrlLabel::url() const
+{
+    return QStringLiteral("mailto:") + m_address;
+}
+
+void UrlLabel::setColour(const QColor &colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, colour);
+    setPalette(colours);
+}
+
+void UrlLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return QLabel::mouseReleaseEvent(event);
+    QDesktopServices::openUrl(QUrl(url()));
+    m_visited = true;
+    setColour(QColor(128, 0, 128));
+    emit linkFollowed(url());
+}
+
+TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
+{
+    setWindowTitle(QStringLiteral("О программе"));
+    setWindowIcon(programIcon());
+    setFont(zorkan::interfaceFont(11));
+    setFixedSize(298, 187);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(8, 8, 281, 137);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2);
+    Panel1->setMidLineWidth(0);
+
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setGeometry(24, 24, 41, 41);
+    ProgramIcon->setPixmap(programIcon().pixmap(QSize(41, 41)));
+    ProgramIcon->setScaledContents(true);
+
+    ProductName =
+        addLabel(QStringLiteral("Игра для тренировки \nпериферического зрения"), 88, 16, Panel1);
+    Version = addLabel(QStringLiteral("Зоркан 1.0"), 88, 48, Panel1);
+    Comments = addLabel(QStringLiteral("E-mail: "), 8, 104, Panel1);
+    RzURLLabel1 = new UrlLabel(QStringLiteral(ZORKAN_CONTACT_EMAIL), Panel1);
+    RzURLLabel1->move(48, 104);
+    RzURLLabel1->adjustSize();
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setGeometry(111, 156, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: MIT
+#include "Unit4.h"
+
+#include "Unit1.h"
+#include "errorbox.h"
+#include "fonts.h"
+#include "record/recordformat.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+
+namespace {
+
+// Refuses, as they are typed or pasted, names the record file could not store.
+class StorableNameValidator final : public QValidator
+{
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        return zorkan::isStorableText(input) ? Acceptable : Invalid;
+    }
+};
+
+QPushButton *addButton(const QString &text, int left, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setGeometry(left, 96, 75, 25);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
+{
+    setWindowTitle(QStringLiteral("ПОЗДРАВЛЯЮ!"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setFont(zorkan::interfaceFont(11));
+    setFixedSize(332, 129);
+    move(449, 343);
+
+    Label1 = new QLabel(QStringLiteral("Вы установили новый рекорд! "), this);
+    Label1->setGeometry(32, 8, 276, 24);
+    Label1->setFont(zorkan::interfaceFont(19));
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    Label1->setPalette(red);
+
+    Label2 = new QLabel(QStringLiteral("Пожалуйста, введите ваше имя:"), this);
+    Label2->move(80, 48);
+    Label2->adjustSize();
+
+    Edit1 = new QLineEdit(this);
+    Edit1->setGeometry(104, 64, 121, 21);
+    Edit1->setValidator(new StorableNameValidator(Edit1));
+    Edit1->setText(owner.game().RecordName);
+    Edit1->installEventFilter(this);
+    Edit1->setFocus();
+
+    Button1 = addButton(QStringLiteral("Готово"), 72, this);
+    Button2 = addButton(QStringLiteral("Отмена"), 176, this);
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
+}
+
+void TForm4::Button1Click()
+{
+    if (Edit1->text().isEmpty())
+        return;
+    zorkan::guarded(this, [this] {
+        m_owner.game().RecordName = Edit1->text();
+        m_owner.SaveRecord();
+        accept();
+    });
+}
+
+void TForm4::Button2Click()
+{
+    reject();
+}
+
+bool TForm4::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button1Click();
+            return true;
+        }
+    }
+    return ClickOnlyDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#include "dialogkeys.h"
+
+#include <QKeyEvent>
+
+namespace zorkan {
+
+void ClickOnlyDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace zorkan

@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// A game driven through its operations: START, ticks, releases and the record check.
+#include "game/errors.h"
+#include "game/game.h"
+#include "testsupport.h"
+
+#include <QTest>
+
+using zorkan::Game;
+using zorkan::SeededDraws;
+using zorkan::testing::FakeView;
+
+namespace {
+
+struct Table
+{
+    FakeView view;
+    Game game{view};
+
+    Table()
+    {
+        game.setDefaults(1024, QStringLiteral("/nonexistent/mem.cfg"));
+        SeededDraws draws(2026);
+        game.start(draws);
+    }
+
+    int cellShowing(int number) const
+    {
+        for (int k = 1; k <= game.CellCount; ++k) {
+            if (game.Numbers[k] == number)
+                return k;
+        }
+        return 0;
+    }
+
+    void tick(int times)
+    {
+        for (int i = 0; i < times; ++i)
+            game.tick();
+    }
+
+    // Clicks 1 .. last-1 in order.
+    void playAllButTheLast()
+    {
+        for (int number = 1; number < game.CellCount; ++number)
+            game.release(cellShowing(number));
+    }
+};
+
+} // namespace
+
+class GameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void startShowsTheDealAndStartsTheClock()
+    {
+        Table table;
+        QCOMPARE(table.view.captions.size(), 24);
+        for (int k = 1; k <= 24; ++k)
+            QCOMPARE(table.view.captions[k], QString::number(table.game.Numbers[k]));
+        QCOMPARE(table.game.NextNumber, 1);
+        QCOMPARE(table.view.indicator, QStringLiteral("1"));
+        QCOMPARE(table.view.time, QStringLiteral("0"));
+        QVERIFY(table.view.running);
+    }
+
+    void releasesBeforeStartChangeNothing()
+    {
+        FakeView view;
+        Game game(view);
+        game.setDefaults(1024, QString());
+        view.captions[3] = QStringLiteral("1");
+        game.release(3);
+        QCOMPARE(game.NextNumber, 0);
+        QCOMPARE(view.indicator, QStringLiteral("24"));
+    }
+
+    void wrongCellChangesNothing()
+    {
+        Table table;
+        table.game.release(table.cellShowing(2));
+        QCOMPARE(table.game.NextNumber, 1);
+        QCOMPARE(table.view.indicator, QStringLiteral("1"));
+        table.game.release(table.cellShowing(1));
+        QCOMPARE(table.game.NextNumber, 2);
+        QCOMPARE(table.view.indicator, QStringLiteral("2"));
+        table.game.release(table.cellShowing(1));
+        QCOMPARE(table.game.NextNumber, 2);
+    }
+
+    void blankCellWhileTheClockRunsIsIgnored()
+    {
+        Table table;
+        const int cell = table.cellShowing(1);
+        table.view.captions[cell] = QString();
+        table.game.release(cell);
+        QCOMPARE(table.game.NextNumber, 1);
+        QVERIFY(table.view.running);
+    }
+
+    void startDuringAGameDealsAfreshWithoutRestartingTheClock()
+    {
+        Table table;
+        table.tick(37);
+        table.game.release(table.cellShowing(1));
+        const auto firstDeal = table.game.Numbers;
+        SeededDraws otherDraws(7);
+        table.game.start(otherDraws);
+        QVERIFY(table.game.Numbers != firstDeal);
+        QCOMPARE(table.view.time, QStringLiteral("0"));
+        QCOMPARE(table.view.indicator, QStringLiteral("1"));
+        QCOMPARE(table.game.NextNumber, 1);
+        QVERIFY(table.view.running);
+        QCOMPARE(table.view.clockStarts, 1);
+    }
+
+    void ticksAddATenthToTheShownTime()
+    {
+        Table table;
+        table.tick(11);
+        QCOMPARE(table.view.time, QStringLiteral("1.1"));
+        // The shown text is the time: whatever it holds, the next tick counts on from it.
+        table.view.time = QStringLiteral("41.9");
+        table.game.tick();
+        QCOMPARE(table.view.time, QStringLiteral("42"));
+    }
+
+    void tickOnATextThatIsNoTimeFails()
+    {
+        Table table;
+        table.view.time = QStringLiteral("12,5");
+        try {
+            table.game.tick();
+            QFAIL("no error");
+        } catch (const zorkan::Error &error) {
+            QCOMPARE(error.message(), QStringLiteral("'12,5' is not a valid floating point value"));
+        }
+    }
+
+    void lastNumberStopsTheClockAndBlanksTheBoard()
+    {
+        Table table;
+        table.tick(305);
+        table.playAllButTheLast();
+        QVERIFY(table.view.running);
+        QCOMPARE(table.view.indicator, QStringLiteral("24"));
+        // The player still sees the numbers while the new-record dialog is open.
+        bool numbersShownDuringDialog = false;
+        table.view.onNewRecordDialog = [&] {
+            numbersShownDuringDialog = !table.view.captions[1].isEmpty();
+        };
+        table.game.release(table.cellShowing(24));
+        QVERIFY(!table.view.running);
+        QCOMPARE(table.game.NextNumber, 24);
+        QCOMPARE(table.view.indicator, QStringLiteral("24"));
+        QCOMPARE(table.view.time, QStringLiteral("30.5"));
+        QCOMPARE(table.view.newRecordDialogs, 1);
+        QVERIFY(numbersShownDuringDialog);
+        for (int k = 1; k <= 24; ++k)
+            QVERIFY(table.view.captions[k].isEmpty());
+        // A finished game takes no more clicks.
+        table.view.captions[5] = QStringLiteral("24");
+        table.game.release(5);
+        QCOMPARE(table.game.NextNumber, 24);
+    }
+
+    void recordCheck_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("newRecord");
+        QTest::newRow("default record, 99.0 s") << "C"
+                                                << "99"
+                                                << "99" << true;
+        QTest::newRow("default record, 99.1 s") << "C"
+                                                << "99"
+                                                << "99.1" << false;
+        QTest::newRow("exactly the record") << "C"
+                                            << "30.5"
+                                            << "30.5" << true;
+        QTest::newRow("a tenth slower") << "C"
+                                        << "30.5"
+                                        << "30.6" << false;
+        QTest::newRow("a tenth faster") << "C"
+                                        << "30.5"
+                                        << "30.4" << true;
+        QTest::newRow("record with a comma, point locale") << "C"
+                                                           << "30,5"
+                                                           << "30.4" << true;
+        QTest::newRow("record with a point, comma locale") << "ru_RU"
+                                                           << "30.5"
+                                                           << "30,6" << false;
+        QTest::newRow("comma locale, equal") << "ru_RU"
+                                             << "30.5"
+                                             << "30,5" << true;
+    }
+    void recordCheck()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, record);
+        QFETCH(QString, time);
+        QFETCH(bool, newRecord);
+        QLocale::setDefault(QLocale(locale));
+        FakeView view;
+        Game game(view);
+        game.setDefaults(1024, QString());
+        game.RecordTime = record;
+        view.time = time;
+        game.RecordCheck();
+        QCOMPARE(view.newRecordDialogs, newRecord ? 1 : 0);
+        // The new time is taken, as shown, before the dialog opens.
+        QCOMPARE(game.RecordTime, newRecord ? time : record);
+    }
+};
+
+QTEST_GUILESS_MAIN(GameTest)
+#include "tst_game.moc"

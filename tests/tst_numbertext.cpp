@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+// Texts of integers and times.
+#include "game/errors.h"
+#include "game/numbertext.h"
+
+#include <QTest>
+
+using namespace zorkan;
+
+class NumberTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+
+    void integerValueReadsDecimalAndHexadecimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "85" << 85;
+        QTest::newRow("leading blanks") << "   7" << 7;
+        QTest::newRow("minus") << "-3" << -3;
+        QTest::newRow("plus") << "+4" << 4;
+        QTest::newRow("leading zeros") << "0030" << 30;
+        QTest::newRow("dollar hex") << "$1F" << 31;
+        QTest::newRow("x hex") << "x10" << 16;
+        QTest::newRow("0x hex") << "0x10" << 16;
+        QTest::newRow("0X hex") << "0Xff" << 255;
+        QTest::newRow("negative hex") << "-$10" << -16;
+        QTest::newRow("hex pattern wraps") << "$FFFFFFFF" << -1;
+        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << int(-2147483647 - 1);
+    }
+    void integerValueReadsDecimalAndHexadecimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(integerValue(text), value);
+    }
+
+    void integerValueRejectsOtherTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks only") << "   ";
+        QTest::newRow("trailing blank") << "12 ";
+        QTest::newRow("fraction") << "1.5";
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("sign only") << "-";
+        QTest::newRow("two signs") << "--1";
+        QTest::newRow("prefix only") << "0x";
+        QTest::newRow("hex digits without prefix") << "1F";
+        QTest::newRow("too large") << "2147483648";
+        QTest::newRow("too small") << "-2147483649";
+        QTest::newRow("hex too large") << "$100000000";
+        QTest::newRow("huge") << "99999999999999999999999";
+        QTest::newRow("arabic-indic digits") << QStringLiteral("٣");
+    }
+    void integerValueRejectsOtherTexts()
+    {
+        QFETCH(QString, text);
+        try {
+            integerValue(text);
+            QFAIL("accepted");
+        } catch (const Error &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+    }
+
+    void timeTextCountsInTenths_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first tick") << "C" << 1 << "0.1";
+        QTest::newRow("nine") << "C" << 9 << "0.9";
+        QTest::newRow("whole second has no fraction") << "C" << 10 << "1";
+        QTest::newRow("eleven") << "C" << 11 << "1.1";
+        QTest::newRow("three, where 0.1 sums drift") << "C" << 3 << "0.3";
+        QTest::newRow("long game") << "C" << 12345 << "1234.5";
+        QTest::newRow("russian comma") << "ru_RU" << 11 << "1,1";
+        QTest::newRow("russian, no grouping") << "ru_RU" << 12345 << "1234,5";
+        QTest::newRow("german") << "de_DE" << 7 << "0,7";
+    }
+    void timeTextCountsInTenths()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, ticks);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        // Each tick reads the shown text back, as the clock does.
+        QString shown = QStringLiteral("0");
+        for (int i = 0; i < ticks; ++i)
+            shown = timeText(timeValue(shown) + 0.1);
+        QCOMPARE(shown, text);
+    }
+
+    void timeValueReadsTheLocalesForm_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("point") << "C"
+                               << "12.3" << 12.3;
+        QTest::newRow("blanks around") << "C"
+                                       << "  12.3 " << 12.3;
+        QTest::newRow("exponent") << "C"
+                                  << "1.5e1" << 15.0;
+        QTest::newRow("sign") << "C"
+                              << "-2" << -2.0;
+        QTest::newRow("comma") << "ru_RU"
+                               << "12,3" << 12.3;
+    }
+    void timeValueReadsTheLocalesForm()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(timeValue(text), value);
+    }
+
+    void timeValueRejectsOtherTexts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "C"
+                               << "";
+        QTest::newRow("letters") << "C"
+                                 << "abc";
+        QTest::newRow("other separator") << "C"
+                                         << "12,3";
+        QTest::newRow("point under comma locale") << "ru_RU"
+                                                  << "12.3";
+        QTest::newRow("infinity") << "C"
+                                  << "inf";
+        QTest::newRow("not a number") << "C"
+                                      << "nan";
+        QTest::newRow("overflow") << "C"
+                                  << "1e999";
+    }
+    void timeValueRejectsOtherTexts()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        try {
+            timeValue(text);
+            QFAIL("accepted");
+        } catch (const Error &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        }
+    }
+
+    void storedTimeValueReadsEitherSeparator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma under point locale") << "C"
+                                                  << "12,3" << 12.3;
+        QTest::newRow("point under comma locale") << "ru_RU"
+                                                  << "12.3" << 12.3;
+        QTest::newRow("own separator") << "ru_RU"
+                                       << "12,3" << 12.3;
+        QTest::newRow("whole") << "C"
+                               << "99" << 99.0;
+    }
+    void storedTimeValueReadsEitherSeparator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(storedTimeValue(text), value);
+    }
+
+    void storedTimeValueStillRejectsNonsense()
+    {
+        QVERIFY_THROWS_EXCEPTION(Error, storedTimeValue(QStringLiteral("1,2.3")));
+        QVERIFY_THROWS_EXCEPTION(Error, storedTimeValue(QStringLiteral("abc")));
+    }
+
+    void errorReportAddsAFullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("letter") << "Range check error"
+                                << "Range check error.";
+        QTest::newRow("quote") << "'' is not a valid integer value"
+                               << "'' is not a valid integer value.";
+        QTest::newRow("full stop kept") << "Done."
+                                        << "Done.";
+        QTest::newRow("bang sorts below the stop") << "Stop!"
+                                                   << "Stop!";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("cyrillic") << "Ошибка"
+                                  << "Ошибка.";
+    }
+    void errorReportAddsAFullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, report);
+        QCOMPARE(errorReportText(message), report);
+    }
+};
+
+QTEST_GUILESS_MAIN(NumberTextTest)
+#include "tst_numbertext.moc"
