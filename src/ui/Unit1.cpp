@@ -125,6 +125,8 @@ void TForm1::buildComponents()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFont(zorkan::interfaceFont(24));
     Edit1->setReadOnly(true);
+    // Opaque, so a tick repaints the time box alone and not the strip behind it.
+    Edit1->setAutoFillBackground(true);
     Edit1->move(0, 3);
 
     N2 = MainMenu1->addAction(QStringLiteral("О программе"));

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+// Helpers for tests that drive the real windows.
+#pragma once
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace zorkan::testing {
+
+// Runs act on the next modal window of type T once it is open (a dialog's exec() or an
+// error box), from inside its event loop. Gives up after a few seconds.
+template <typename T> void whenModalOpens(std::function<void(T *)> act)
+{
+    auto *poll = new QTimer;
+    auto *clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, act] {
+        auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!window && clock->elapsed() < 5000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        delete clock;
+        if (window)
+            act(window);
+    });
+    poll->start(10);
+}
+
+// Closes the next error box, keeping its title and text.
+struct ErrorBoxCatcher
+{
+    QString title;
+    QString text;
+    int seen = 0;
+
+    void expectOne()
+    {
+        whenModalOpens<QMessageBox>([this](QMessageBox *box) {
+            title = box->windowTitle();
+            text = box->text();
+            ++seen;
+            box->accept();
+        });
+    }
+};
+
+// A main window on a record file in its own temporary folder.
+struct WindowFixture
+{
+    QTemporaryDir folder;
+    QString recordFile = folder.filePath(QStringLiteral("zorkan/mem.cfg"));
+    std::unique_ptr<TForm1> window;
+
+    explicit WindowFixture(int desktopWidth = 1024) { open(desktopWidth); }
+
+    void open(int desktopWidth)
+    {
+        window.reset();
+        window = std::make_unique<TForm1>(desktopWidth, recordFile);
+    }
+
+    bool show()
+    {
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    }
+
+    TFr *cellShowing(int number) const
+    {
+        const QString caption = QString::number(number);
+        for (int k = 1; k <= window->game().CellCount; ++k) {
+            if (window->Cells[k]->P->text() == caption)
+                return window->Cells[k];
+        }
+        return nullptr;
+    }
+
+    QPoint centreOf(const TFr *cell) const { return cell->P->rect().center(); }
+
+    void click(TFr *cell, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseClick(cell->P, button, {}, centreOf(cell));
+    }
+
+    // Presses on one cell and releases with the pointer over another.
+    void dragRelease(TFr *from, TFr *to, Qt::MouseButton button) const
+    {
+        QTest::mousePress(from->P, button, {}, centreOf(from));
+        const QPoint over = from->P->mapFromGlobal(to->P->mapToGlobal(centreOf(to)));
+        QTest::mouseRelease(from->P, button, {}, over);
+    }
+
+    void clickStart() const { QTest::mouseClick(window->Button1, Qt::LeftButton); }
+};
+
+} // namespace zorkan::testing
