@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,19 @@ struct ErrorBoxCatcher
     }
 };
 
+// Types text into a widget one key at a time, any alphabet (QTest::keyClicks knows
+// only ASCII).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        const auto key = static_cast<int>(c.toUpper().unicode());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 // A main window on a record file in its own temporary folder.
 struct WindowFixture
 {
@@ -71,10 +85,13 @@ struct WindowFixture
         window = std::make_unique<TForm1>(desktopWidth, recordFile);
     }
 
+    // Shows the window and waits until it is active, so that a dialog opened next does
+    // not lose the activation to it afterwards.
     bool show()
     {
         window->show();
-        return QTest::qWaitForWindowExposed(window.get());
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window.get());
     }
 
     TFr *cellShowing(int number) const

@@ -14,7 +14,8 @@ namespace zorkan {
 
 QString defaultRecordFilePath()
 {
-    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString configHome =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return configHome + QStringLiteral("/zorkan/mem.cfg");
 }
 
@@ -45,7 +46,9 @@ void SaveRecord(Board &board, GameView &view)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw Error::cannotCreateFile(path);
-    if (file.write(bytes) != bytes.size()) {
+    // write() only fills QSaveFile's buffer, and commit() ignores a failed flush of it
+    // (QTBUG-75077), so flush here: a full disk must not commit a truncated file.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         throw Error::streamWrite();
     }

@@ -1,0 +1,510 @@
+// SPDX-License-Identifier: MIT
+// The settings dialog, the new-record dialog and the About box, driven like a player.
+#include "record/recordformat.h"
+#include "ui/Options.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "widgetsupport.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using zorkan::testing::ErrorBoxCatcher;
+using zorkan::testing::typeText;
+using zorkan::testing::whenModalOpens;
+using zorkan::testing::WindowFixture;
+
+namespace {
+
+bool showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+// The record and settings the file holds now.
+zorkan::Board storedRecord(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    zorkan::Board board;
+    zorkan::decodeRecord(file.readAll(), board);
+    return board;
+}
+
+QList<QPointer<TFr>> cellsOf(TForm1 &form)
+{
+    QList<QPointer<TFr>> cells;
+    for (int k = 1; k <= form.game().CellCount; ++k)
+        cells.append(form.Cells[k]);
+    return cells;
+}
+
+// Receives the links the About box opens instead of the desktop's mail program.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class DialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    // Settings
+
+    void settingsOpenWithTheBoardsValues()
+    {
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        QVERIFY(showActive(dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Настройки"));
+        QCOMPARE(dialog.size(), QSize(343, 168));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("85"));
+        QCOMPARE(dialog.Edit2->text(), QStringLiteral("85"));
+        QCOMPARE(dialog.ComboBox1->currentText(), QStringLiteral("6:4"));
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("6"));
+        QCOMPARE(dialog.Edit4->text(), QStringLiteral("4"));
+        QVERIFY(!dialog.Edit3->isEnabled());
+        QVERIFY(!dialog.Edit4->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), dialog.Edit1);
+        QVERIFY(!dialog.Button1->isDefault() && !dialog.Button1->autoDefault());
+    }
+
+    void numberBoxesTakeDigitsAndBackspaceOnly_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::newRow("width") << 1;
+        QTest::newRow("height") << 2;
+        QTest::newRow("columns") << 3;
+        QTest::newRow("rows") << 4;
+    }
+    void numberBoxesTakeDigitsAndBackspaceOnly()
+    {
+        QFETCH(int, box);
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
+        QVERIFY(showActive(dialog));
+        QLineEdit *edit =
+            QList<QLineEdit *>{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4}[box - 1];
+        edit->setFocus();
+        edit->clear();
+        typeText(edit, QStringLiteral("a1-b2 .ж3"));
+        QCOMPARE(edit->text(), QStringLiteral("123"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QCOMPARE(edit->text(), QStringLiteral("12"));
+    }
+
+    void leavingTheWidthKeepsAtLeastThirtyAndSquaresTheCells_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("width");
+        QTest::newRow("12") << "12"
+                            << "30";
+        QTest::newRow("30") << "30"
+                            << "30";
+        QTest::newRow("64") << "64"
+                            << "64";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+    }
+    void leavingTheWidthKeepsAtLeastThirtyAndSquaresTheCells()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, width);
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        QVERIFY(showActive(dialog));
+        dialog.Edit2->setText(QStringLiteral("99"));
+        dialog.Edit1->setFocus();
+        dialog.Edit1->setText(typed);
+        QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.Edit2);
+        QCOMPARE(dialog.Edit1->text(), width);
+        QCOMPARE(dialog.Edit2->text(), width);
+    }
+
+    void leavingAColumnOrRowBoxKeepsThreeToTen_data()
+    {
+        QTest::addColumn<bool>("rows");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("columns 1") << false << "1"
+                                   << "3";
+        QTest::newRow("columns 50") << false << "50"
+                                    << "10";
+        QTest::newRow("columns 7") << false << "7"
+                                   << "7";
+        QTest::newRow("rows 1") << true << "1"
+                                << "3";
+        QTest::newRow("rows 50") << true << "50"
+                                 << "10";
+        QTest::newRow("rows empty") << true << ""
+                                    << "";
+    }
+    void leavingAColumnOrRowBoxKeepsThreeToTen()
+    {
+        QFETCH(bool, rows);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
+        QVERIFY(showActive(dialog));
+        QLineEdit *box = rows ? dialog.Edit4 : dialog.Edit3;
+        box->setFocus();
+        box->setText(typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(box->text(), kept);
+    }
+
+    void pastedNonNumberIsReportedOnLeaving()
+    {
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->setFocus();
+        dialog.Edit1->setText(QStringLiteral("4x"));
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+        QCOMPARE(errors.text, QStringLiteral("'4x' is not a valid integer value."));
+        // The copy into the height is skipped.
+        QCOMPARE(dialog.Edit2->text(), QStringLiteral("85"));
+    }
+
+    void presetsFillAndLockTheCounts()
+    {
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        dialog.ComboBox1->setCurrentIndex(1);
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("5"));
+        QCOMPARE(dialog.Edit4->text(), QStringLiteral("5"));
+        QVERIFY(!dialog.Edit3->isEnabled() && !dialog.Edit4->isEnabled());
+        dialog.ComboBox1->setCurrentIndex(2);
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("5"));
+        QVERIFY(dialog.Edit3->isEnabled() && dialog.Edit4->isEnabled());
+        dialog.ComboBox1->setCurrentIndex(0);
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("6"));
+        QCOMPARE(dialog.Edit4->text(), QStringLiteral("4"));
+        QVERIFY(!dialog.Edit3->isEnabled());
+        dialog.ComboBox1->setCurrentIndex(3);
+        QCOMPARE(dialog.Edit3->text(), QStringLiteral("6"));
+        QVERIFY(!dialog.Edit3->isEnabled());
+    }
+
+    void applyingFiveByFiveBuildsABlankFiveWideBoard()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        const QList<QPointer<TFr>> oldCells = cellsOf(form);
+
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.ComboBox1->setCurrentText(QStringLiteral("5:5"));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        for (const QPointer<TFr> &old : oldCells)
+            QVERIFY(old.isNull());
+        QCOMPARE(form.game().CellCount, 25);
+        QCOMPARE(form.MP->findChildren<TFr *>(Qt::FindDirectChildrenOnly).size(), 25);
+        QVERIFY(!form.Cells[26]);
+        for (int k = 1; k <= 25; ++k) {
+            QVERIFY(form.Cells[k]->P->text().isEmpty());
+            QCOMPARE(form.Cells[k]->pos(), QPoint((k - 1) % 5 * 85 + 1, (k - 1) / 5 * 85 + 1));
+        }
+        QCOMPARE(form.MP->size(), QSize(5 * 85 + 2, 5 * 85 + 2));
+        QCOMPARE(form.Edit1->x(), 5 * 85 + 2 - 85 - 2);
+        // The clock of the game in progress runs on.
+        QVERIFY(form.Timer1->isActive());
+
+        const zorkan::Board stored = storedRecord(fixture.recordFile);
+        QCOMPARE(stored.Columns, 5);
+        QCOMPARE(stored.Rows, 5);
+        QCOMPARE(stored.CellWidth, 85);
+        QCOMPARE(stored.RecordName, QStringLiteral("Аноним"));
+        QCOMPARE(form.statusText(), QStringLiteral("Рекорд: Аноним  99 сек."));
+    }
+
+    void applyingASmallerBoardLeavesNoOldCell()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        const QList<QPointer<TFr>> oldCells = cellsOf(form);
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
+        dialog.Edit3->setText(QStringLiteral("3"));
+        dialog.Edit4->setText(QStringLiteral("3"));
+        dialog.Edit1->setText(QStringLiteral("40"));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+
+        for (const QPointer<TFr> &old : oldCells)
+            QVERIFY(old.isNull());
+        QCOMPARE(form.MP->findChildren<TFr *>(Qt::FindDirectChildrenOnly).size(), 9);
+        QCOMPARE(form.MP->size(), QSize(3 * 40 + 2, 3 * 40 + 2));
+        // The window shrinks to the new board on its next layout pass.
+        QTRY_COMPARE(form.centralWidget()->width(), 3 * 40 + 2);
+        QTRY_COMPARE(form.width(), 3 * 40 + 2);
+        QCOMPARE(form.Cells[1]->P->size(), QSize(40, 40));
+    }
+
+    void failedApplyChangesNothing_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty height") << 2 << "";
+        QTest::newRow("pasted height") << 2 << "4x";
+        QTest::newRow("empty columns") << 3 << "";
+        QTest::newRow("pasted rows") << 4 << "5 5";
+    }
+    void failedApplyChangesNothing()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        const QList<QPointer<TFr>> oldCells = cellsOf(form);
+        TForm3 dialog(form);
+        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->setText(QStringLiteral("50"));
+        QLineEdit *edit =
+            QList<QLineEdit *>{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4}[box - 1];
+        edit->setText(text);
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        dialog.Button1Click();
+        QCOMPARE(errors.text, QStringLiteral("'%1' is not a valid integer value.").arg(text));
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(form.game().CellWidth, 85);
+        QCOMPARE(form.game().CellHeight, 85);
+        QCOMPARE(form.game().Columns, 6);
+        QCOMPARE(form.game().Rows, 4);
+        QCOMPARE(cellsOf(form), oldCells);
+        QCOMPARE(form.Cells[1]->P->width(), 85);
+        QVERIFY(!QFile::exists(fixture.recordFile));
+    }
+
+    void cellHeightNeverDropsBelowThirty()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.Edit2->setFocus();
+        dialog.Edit2->setText(QStringLiteral("0"));
+        dialog.Button1Click();
+        QCOMPARE(form.game().CellHeight, 30);
+        QCOMPARE(form.Cells[1]->P->height(), 30);
+    }
+
+    void applyPressedAtOnceSquaresTheCells()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        form.game().CellWidth = 60;
+        form.game().CellHeight = 40;
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        QVERIFY(dialog.Edit1->hasFocus());
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QCOMPARE(form.game().CellWidth, 60);
+        QCOMPARE(form.game().CellHeight, 60);
+        QCOMPARE(storedRecord(fixture.recordFile).CellHeight, 60);
+    }
+
+    void cancelChangesNothingAndKeysDoNotCloseTheDialog()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.ComboBox1->setCurrentText(QStringLiteral("5:5"));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(form.game().Columns, 6);
+        QCOMPARE(form.game().CellCount, 24);
+        QVERIFY(!QFile::exists(fixture.recordFile));
+    }
+
+    void f2OpensTheSettings()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(showActive(form));
+        QString opened;
+        whenModalOpens<TForm3>([&](TForm3 *dialog) {
+            opened = dialog->Edit1->text();
+            dialog->Button2->click();
+        });
+        QTest::keyClick(&form, Qt::Key_F2);
+        QCOMPARE(opened, QStringLiteral("85"));
+        QCOMPARE(form.findChildren<TForm3 *>().size(), 1);
+    }
+
+    // New record
+
+    void newRecordConfirmedStoresTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withEnter");
+        QTest::newRow("preset holder, button") << "" << false;
+        QTest::newRow("typed, button") << "Вася" << false;
+        QTest::newRow("typed, Enter") << "Вася" << true;
+    }
+    void newRecordConfirmedStoresTheName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withEnter);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        form.game().RecordTime = QStringLiteral("12.3");
+        TForm4 dialog(form);
+        QVERIFY(showActive(dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("ПОЗДРАВЛЯЮ!"));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Аноним"));
+        QVERIFY(dialog.Edit1->hasFocus());
+        if (!name.isEmpty()) {
+            dialog.Edit1->clear();
+            typeText(dialog.Edit1, name);
+        }
+        const QString holder = name.isEmpty() ? QStringLiteral("Аноним") : name;
+        if (withEnter)
+            QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(form.statusText(), QStringLiteral("Рекорд: %1  12.3 сек.").arg(holder));
+        const zorkan::Board stored = storedRecord(fixture.recordFile);
+        QCOMPARE(stored.RecordName, holder);
+        QCOMPARE(stored.RecordTime, QStringLiteral("12.3"));
+        QCOMPARE(stored.Columns, 6);
+    }
+
+    void newRecordWithAnEmptyNameDoesNothing()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        TForm4 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->clear();
+        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!QFile::exists(fixture.recordFile));
+    }
+
+    void newRecordCancelledWritesNothing_data()
+    {
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("Отмена") << false;
+        QTest::newRow("title bar") << true;
+    }
+    void newRecordCancelledWritesNothing()
+    {
+        QFETCH(bool, titleBar);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        form.game().RecordTime = QStringLiteral("12.3");
+        TForm4 dialog(form);
+        QVERIFY(showActive(dialog));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isVisible());
+        if (titleBar)
+            dialog.close();
+        else
+            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!QFile::exists(fixture.recordFile));
+        QCOMPARE(form.game().RecordTime, QStringLiteral("12.3"));
+        QCOMPARE(form.statusText(), QStringLiteral("Рекорд не установлен"));
+    }
+
+    void nameBoxRefusesWhatTheFileCannotHold()
+    {
+        WindowFixture fixture;
+        TForm4 dialog(*fixture.window);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->clear();
+        typeText(dialog.Edit1, QStringLiteral("Ян"));
+        typeText(dialog.Edit1, QStringLiteral("中Ω"));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ян"));
+        dialog.Edit1->insert(QStringLiteral("a\nb"));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ян"));
+        dialog.Edit1->insert(QStringLiteral("ё №1"));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Янё №1"));
+    }
+
+    // About
+
+    void aboutBoxOpensFromTheMenuAndClosesWithEnter()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(showActive(form));
+        QStringList texts;
+        bool iconShown = false;
+        whenModalOpens<TAboutBox>([&](TAboutBox *box) {
+            texts = {box->windowTitle(), box->ProductName->text(), box->Version->text(),
+                     box->Comments->text(), box->OKButton->text()};
+            iconShown = !box->ProgramIcon->pixmap().isNull() && !box->windowIcon().isNull();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        form.N2->trigger();
+        QCOMPARE(texts, (QStringList{QStringLiteral("О программе"),
+                                     QStringLiteral("Игра для тренировки \nпериферического зрения"),
+                                     QStringLiteral("Зоркан 1.0"), QStringLiteral("E-mail: "),
+                                     QStringLiteral("OK")}));
+        QVERIFY(iconShown);
+        const QList<TAboutBox *> boxes = form.findChildren<TAboutBox *>();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(!boxes.front()->isVisible());
+        QCOMPARE(boxes.front()->result(), int(QDialog::Accepted));
+    }
+
+    void contactLinkOpensMailAndTurnsPurple()
+    {
+        LinkCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &catcher, "open");
+        TAboutBox box(nullptr);
+        QVERIFY(showActive(box));
+        const QColor unvisited = box.RzURLLabel1->palette().color(QPalette::WindowText);
+        QCOMPARE(unvisited, QColor(0, 0, 255));
+        QTest::mouseClick(box.RzURLLabel1, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
+        QCOMPARE(catcher.opened.size(), 1);
+        QCOMPARE(catcher.opened.front().scheme(), QStringLiteral("mailto"));
+        QCOMPARE(catcher.opened.front().path(), box.RzURLLabel1->text());
+        QCOMPARE(box.RzURLLabel1->palette().color(QPalette::WindowText), QColor(128, 0, 128));
+    }
+};
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"

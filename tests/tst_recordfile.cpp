@@ -1,0 +1,511 @@
+// SPDX-License-Identifier: MIT
+// Tests of reading and writing the record file on disk.
+
+#include "game/board.h"
+#include "game/errors.h"
+#include "record/recordfile.h"
+#include "record/recordformat.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace zorkan;
+using zorkan::testing::FakeView;
+
+namespace {
+
+const QString NoRecord = QStringLiteral("Рекорд не установлен");
+
+Board defaultBoard(const QString &recordFile)
+{
+    Board board;
+    board.setDefaults(1024, recordFile);
+    return board;
+}
+
+QByteArray fileFromPlainText(const QString &plain)
+{
+    QByteArray bytes = QStringEncoder("windows-1251")(plain);
+    for (char &byte : bytes)
+        byte = static_cast<char>(static_cast<quint8>(byte) + RecordScrambleAddend);
+    return bytes + "\r\n";
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+template <typename F> QString errorFrom(F f)
+{
+    try {
+        f();
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return {};
+}
+
+void compareFields(const Board &actual, const Board &expected)
+{
+    QCOMPARE(actual.RecordFile, expected.RecordFile);
+    QCOMPARE(actual.RecordName, expected.RecordName);
+    QCOMPARE(actual.RecordTime, expected.RecordTime);
+    QCOMPARE(actual.CellWidth, expected.CellWidth);
+    QCOMPARE(actual.CellHeight, expected.CellHeight);
+    QCOMPARE(actual.Columns, expected.Columns);
+    QCOMPARE(actual.Rows, expected.Rows);
+    QCOMPARE(actual.CellCount, expected.CellCount);
+}
+
+// A bound Unix socket: it exists and is no directory, yet even root cannot open it.
+class SocketFile
+{
+public:
+    explicit SocketFile(const QString &path) : m_fd(::socket(AF_UNIX, SOCK_STREAM, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        if (m_fd < 0 || name.size() >= qsizetype(sizeof address.sun_path))
+            return;
+        std::memcpy(address.sun_path, name.constData(), name.size());
+        m_bound = ::bind(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~SocketFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    SocketFile(const SocketFile &) = delete;
+    SocketFile &operator=(const SocketFile &) = delete;
+    bool bound() const { return m_bound; }
+
+private:
+    int m_fd;
+    bool m_bound = false;
+};
+
+// Makes every file write past the given size fail with EFBIG, as on a full disk, until
+// destroyed. SIGXFSZ would otherwise kill the test.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_active = false;
+};
+
+// Sets an environment variable (or removes it, for a null value) until destroyed.
+class EnvironmentOverride
+{
+public:
+    EnvironmentOverride(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        if (m_had)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentOverride(const EnvironmentOverride &) = delete;
+    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_saved;
+};
+
+enum class BadFile
+{
+    Bytes,
+    Socket,
+    Unreadable
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(BadFile)
+
+class TestRecordFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void absentFileMeansNoRecord_data();
+    void absentFileMeansNoRecord();
+    void saveThenLoadShowsRecord();
+    void saveCreatesMissingFolders();
+    void saveReloadsWhatItWrote();
+    void uncreatableFileIsRefused_data();
+    void uncreatableFileIsRefused();
+    void failedSaveLeavesEarlierFileIntact_data();
+    void failedSaveLeavesEarlierFileIntact();
+    void badFileKeepsFieldsReadBefore_data() { badFiles(); }
+    void badFileKeepsFieldsReadBefore();
+    void startupLoadRestoresBoardOnBadFile_data() { badFiles(); }
+    void startupLoadRestoresBoardOnBadFile();
+    void startupLoadReadsGoodFile();
+    void defaultPathFollowsXdgConfigHome_data();
+    void defaultPathFollowsXdgConfigHome();
+
+private:
+    static void badFiles();
+    static bool makeBadFile(BadFile kind, const QString &path, const QByteArray &bytes,
+                            std::unique_ptr<SocketFile> &socket);
+};
+
+void TestRecordFile::absentFileMeansNoRecord_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("makeDirectory");
+
+    QTest::newRow("missing file") << QStringLiteral("mem.cfg") << false;
+    QTest::newRow("missing folder") << QStringLiteral("zorkan/mem.cfg") << false;
+    QTest::newRow("directory of that name") << QStringLiteral("mem.cfg") << true;
+}
+
+void TestRecordFile::absentFileMeansNoRecord()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, makeDirectory);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(relativePath);
+    if (makeDirectory)
+        QVERIFY(QDir().mkpath(path));
+
+    Board board = defaultBoard(path);
+    const Board before = board;
+    FakeView view;
+    view.status = QStringLiteral("stale");
+    LoadRecord(board, view);
+    QCOMPARE(view.status, NoRecord);
+    compareFields(board, before);
+}
+
+void TestRecordFile::saveThenLoadShowsRecord()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mem.cfg"));
+
+    Board saved = defaultBoard(path);
+    saved.RecordName = QStringLiteral("Вася Пупкин");
+    saved.RecordTime = QStringLiteral("12,3");
+    saved.CellWidth = 120;
+    saved.CellHeight = 90;
+    saved.Columns = 8;
+    saved.Rows = 5;
+    saved.CellCount = 40;
+    FakeView view;
+    SaveRecord(saved, view);
+    const QString shown = QStringLiteral("Рекорд: Вася Пупкин  12,3 сек.");
+    QCOMPARE(view.status, shown);
+    QCOMPARE(contents(path), encodeRecord(saved));
+
+    Board loaded = defaultBoard(path);
+    FakeView otherView;
+    LoadRecord(loaded, otherView);
+    QCOMPARE(otherView.status, shown);
+    compareFields(loaded, saved);
+}
+
+void TestRecordFile::saveCreatesMissingFolders()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("config/zorkan/mem.cfg"));
+
+    Board board = defaultBoard(path);
+    FakeView view;
+    SaveRecord(board, view);
+    QCOMPARE(contents(path), encodeRecord(defaultBoard(path)));
+    QCOMPARE(view.status, QStringLiteral("Рекорд: Аноним  99 сек."));
+}
+
+// Saving ends with a read, so the board holds what a later start will read.
+void TestRecordFile::saveReloadsWhatItWrote()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Board board = defaultBoard(dir.filePath(QStringLiteral("mem.cfg")));
+    board.Columns = 12;
+    board.Rows = 2;
+    board.CellWidth = 5000;
+    FakeView view;
+    SaveRecord(board, view);
+    QCOMPARE(board.Columns, MaxColumns);
+    QCOMPARE(board.Rows, MinRows);
+    QCOMPARE(board.CellCount, MaxColumns * MinRows);
+    QCOMPARE(board.CellWidth, MaxCellSize);
+}
+
+void TestRecordFile::uncreatableFileIsRefused_data()
+{
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("readOnlyFolder");
+
+    QTest::newRow("folder is a regular file") << QStringLiteral("plain/mem.cfg") << false;
+    QTest::newRow("file is a directory") << QStringLiteral("folder") << false;
+    QTest::newRow("read-only folder") << QStringLiteral("locked/mem.cfg") << true;
+}
+
+void TestRecordFile::uncreatableFileIsRefused()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, readOnlyFolder);
+
+    if (readOnlyFolder && ::geteuid() == 0)
+        QSKIP("root writes into read-only folders");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("plain")), "not a folder"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("locked")));
+    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")),
+                                  QFile::ReadOwner | QFile::ExeOwner));
+
+    const QString path = dir.filePath(relativePath);
+    Board board = defaultBoard(path);
+    board.RecordName = QStringLiteral("Вася");
+    const Board before = board;
+    FakeView view;
+    QCOMPARE(errorFrom([&] { SaveRecord(board, view); }),
+             QStringLiteral("Cannot create file %1").arg(path));
+    compareFields(board, before);
+    QCOMPARE(contents(dir.filePath(QStringLiteral("plain"))), QByteArray("not a folder"));
+    QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty());
+}
+
+void TestRecordFile::failedSaveLeavesEarlierFileIntact_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("diskFull");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("disk full") << QStringLiteral("Вася") << true
+                               << QStringLiteral("Stream write error");
+    // The message for a refused name is the game's own; any will do.
+    QTest::newRow("name outside the code page") << QStringLiteral("王芳") << false << QString();
+    QTest::newRow("line break in name") << QStringLiteral("Ва\nся") << false << QString();
+}
+
+void TestRecordFile::failedSaveLeavesEarlierFileIntact()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, diskFull);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mem.cfg"));
+    Board board = defaultBoard(path);
+    FakeView view;
+    SaveRecord(board, view);
+    const QByteArray earlier = contents(path);
+    QVERIFY(!earlier.isEmpty());
+
+    board.RecordName = name;
+    board.RecordTime = QStringLiteral("5,5");
+    board.Columns = 9;
+    const Board before = board;
+    QString error;
+    if (diskFull) {
+        // Room for part of the new file only.
+        const FileSizeLimit limit(10);
+        QVERIFY(limit.active());
+        error = errorFrom([&] { SaveRecord(board, view); });
+    } else {
+        error = errorFrom([&] { SaveRecord(board, view); });
+    }
+    if (message.isNull())
+        QVERIFY(!error.isEmpty());
+    else
+        QCOMPARE(error, message);
+    QCOMPARE(contents(path), earlier);
+    compareFields(board, before);
+    // No half-written file is left beside it either.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("mem.cfg")});
+}
+
+void TestRecordFile::badFiles()
+{
+    QTest::addColumn<BadFile>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    // "%1" stands for the file's path.
+    QTest::addColumn<QString>("message");
+    // The name as LoadRecord leaves it.
+    QTest::addColumn<QString>("nameRead");
+
+    const QString anonymous = QStringLiteral("Аноним");
+    QTest::newRow("name cut short") << BadFile::Bytes << fileFromPlainText(QStringLiteral("Вас"))
+                                    << QStringLiteral("Range check error") << QStringLiteral("Вас");
+    QTest::newRow("bad integer") << BadFile::Bytes
+                                 << fileFromPlainText(QStringLiteral("Вася\r\n12\r\nширина\r\n"))
+                                 << QStringLiteral("'ширина' is not a valid integer value")
+                                 << QStringLiteral("Вася");
+    QTest::newRow("oversized") << BadFile::Bytes << QByteArray(MaxRecordFileSize + 1, 'x')
+                               << QStringLiteral("Range check error") << anonymous;
+    QTest::newRow("socket") << BadFile::Socket << QByteArray()
+                            << QStringLiteral("Cannot open file %1") << anonymous;
+    QTest::newRow("unreadable") << BadFile::Unreadable << QByteArray("x")
+                                << QStringLiteral("Cannot open file %1") << anonymous;
+}
+
+bool TestRecordFile::makeBadFile(BadFile kind, const QString &path, const QByteArray &bytes,
+                                 std::unique_ptr<SocketFile> &socket)
+{
+    switch (kind) {
+    case BadFile::Bytes:
+        return writeFile(path, bytes);
+    case BadFile::Socket:
+        socket = std::make_unique<SocketFile>(path);
+        return socket->bound();
+    case BadFile::Unreadable:
+        return writeFile(path, bytes) && QFile::setPermissions(path, QFile::WriteOwner);
+    }
+    return false;
+}
+
+void TestRecordFile::badFileKeepsFieldsReadBefore()
+{
+    QFETCH(BadFile, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QFETCH(QString, nameRead);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mem.cfg"));
+    if (kind == BadFile::Unreadable && ::geteuid() == 0)
+        QSKIP("root reads unreadable files");
+    std::unique_ptr<SocketFile> socket;
+    QVERIFY(makeBadFile(kind, path, bytes, socket));
+
+    Board board = defaultBoard(path);
+    FakeView view;
+    view.status = QStringLiteral("stale");
+    QCOMPARE(errorFrom([&] { LoadRecord(board, view); }),
+             QString(message).replace(QStringLiteral("%1"), path));
+    QCOMPARE(board.RecordName, nameRead);
+    QCOMPARE(view.status, NoRecord);
+}
+
+void TestRecordFile::startupLoadRestoresBoardOnBadFile()
+{
+    QFETCH(BadFile, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mem.cfg"));
+    if (kind == BadFile::Unreadable && ::geteuid() == 0)
+        QSKIP("root reads unreadable files");
+    std::unique_ptr<SocketFile> socket;
+    QVERIFY(makeBadFile(kind, path, bytes, socket));
+
+    Board board = defaultBoard(path);
+    board.Numbers[1] = 7;
+    const Board before = board;
+    FakeView view;
+    view.status = QStringLiteral("stale");
+    QCOMPARE(errorFrom([&] { loadRecordAtStartup(board, view); }),
+             QString(message).replace(QStringLiteral("%1"), path));
+    compareFields(board, before);
+    QVERIFY(board.Numbers == before.Numbers);
+    QCOMPARE(view.status, NoRecord);
+    if (kind == BadFile::Bytes)
+        QCOMPARE(contents(path), bytes);
+}
+
+void TestRecordFile::startupLoadReadsGoodFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mem.cfg"));
+    QVERIFY(writeFile(path,
+                      fileFromPlainText(QStringLiteral("Вася\r\n7,5\r\n50\r\n60\r\n7\r\n5\r\n"))));
+
+    Board board = defaultBoard(path);
+    FakeView view;
+    loadRecordAtStartup(board, view);
+    QCOMPARE(view.status, QStringLiteral("Рекорд: Вася  7,5 сек."));
+    QCOMPARE(board.CellHeight, 60);
+    QCOMPARE(board.CellCount, 35);
+}
+
+void TestRecordFile::defaultPathFollowsXdgConfigHome_data()
+{
+    QTest::addColumn<QByteArray>("xdgConfigHome");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("set") << QByteArray("/srv/настройки")
+                         << QStringLiteral("/srv/настройки/zorkan/mem.cfg");
+    QTest::newRow("unset") << QByteArray() << QStringLiteral("/home/player/.config/zorkan/mem.cfg");
+    QTest::newRow("empty") << QByteArray("")
+                           << QStringLiteral("/home/player/.config/zorkan/mem.cfg");
+}
+
+void TestRecordFile::defaultPathFollowsXdgConfigHome()
+{
+    QFETCH(QByteArray, xdgConfigHome);
+    QFETCH(QString, expected);
+
+    const EnvironmentOverride home("HOME", "/home/player");
+    const EnvironmentOverride config("XDG_CONFIG_HOME", xdgConfigHome);
+    QCOMPARE(defaultRecordFilePath(), expected);
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"
