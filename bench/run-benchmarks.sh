@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Runs the benchmarks: game vs bare window start-up and peak memory on a private Xvfb, then the rest.
+# Usage: run-benchmarks.sh BUILD_DIR
+# Environment: BENCH_RUNS (21), BENCH_WARMUP (2), BENCH_SETTLE_MS (500), BENCH_TIMEOUT (20),
+#              BENCH_GOAL (1.15), BENCH_ARRANGE_ARGS (extra Google Benchmark flags)
+set -euo pipefail
+
+[[ $# -eq 1 && -d $1 ]] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
+build=$(cd "$1" && pwd)
+runs=${BENCH_RUNS:-21}
+warmup=${BENCH_WARMUP:-2}
+settle_ms=${BENCH_SETTLE_MS:-500}
+timeout_s=${BENCH_TIMEOUT:-20}
+goal=${BENCH_GOAL:-1.15}
+status=0
+
+# Targets land in the build root or in the folder of their CMakeLists.txt, depending on setup.
+find_program() {
+    local dir
+    for dir in "$build" "$build/bench" "$build/src"; do
+        [[ -f $dir/$1 && -x $dir/$1 ]] && { echo "$dir/$1"; return 0; }
+    done
+    return 1
+}
+
+probe=$(find_program startup_probe) || { echo "startup_probe not built (needs libxcb1-dev)" >&2; exit 1; }
+bare=$(find_program bare_window) || { echo "bare_window not built" >&2; exit 1; }
+game=$(find_program zorkan) || game=
+
+tmp=$(mktemp -d)
+xvfb_pid=
+# shellcheck disable=SC2317 # called from the EXIT trap
+cleanup() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# -displayfd lets Xvfb pick a free display and tells us once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $tmp/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; echo "Xvfb failed" >&2; exit 1; }
+    sleep 0.1
+done
+[[ -s $tmp/display ]] || { echo "Xvfb did not become ready" >&2; exit 1; }
+DISPLAY=":$(tr -d '[:space:]' <"$tmp/display")"
+export DISPLAY
+
+# A clean, private environment: no record file, no stray platform or session settings.
+mkdir -p "$tmp/config" "$tmp/runtime"
+chmod 700 "$tmp/runtime"
+export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime QT_QPA_PLATFORM=xcb
+unset SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
+
+# measure TITLE PROGRAM: prints "startup_ms maxrss_kb", or fails.
+measure() {
+    local line
+    line=$("$probe" --timeout "$timeout_s" --settle-ms "$settle_ms" --title "$1" -- "$2" \
+        2>"$tmp/probe.err") || { grep -v XDG_RUNTIME_DIR "$tmp/probe.err" >&2; return 1; }
+    [[ $line =~ ^startup_ms=([0-9.]+)\ maxrss_kb=([0-9]+)$ ]] || {
+        echo "unexpected probe output: $line" >&2
+        return 1
+    }
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "== Start-up and peak memory: zorkan vs bare_window (display $DISPLAY," \
+    "$runs runs each, $warmup warm-up, settle ${settle_ms} ms)"
+if [[ -z $game ]]; then
+    echo "zorkan not found in $build: measuring the bare window only" >&2
+    status=1
+fi
+for ((i = 0; i < warmup; i++)); do
+    measure Bare "$bare" >/dev/null || { echo "bare_window does not start" >&2; exit 1; }
+    if [[ -n $game ]] && ! measure "Зоркан" "$game" >/dev/null; then
+        echo "zorkan did not map a window titled 'Зоркан': measuring the bare window only" >&2
+        game=
+        status=1
+    fi
+done
+
+: >"$tmp/game" && : >"$tmp/bare"
+for ((i = 1; i <= runs; i++)); do
+    # Alternate so that drifting machine load hits both programs alike.
+    if [[ -n $game ]]; then
+        if result=$(measure "Зоркан" "$game"); then
+            echo "$result" >>"$tmp/game"
+            read -r ms kb <<<"$result"
+            printf 'run %2d  zorkan       startup_ms=%-7s maxrss_kb=%s\n' "$i" "$ms" "$kb"
+        else
+            status=1
+        fi
+    fi
+    if result=$(measure Bare "$bare"); then
+        echo "$result" >>"$tmp/bare"
+        read -r ms kb <<<"$result"
+        printf 'run %2d  bare_window  startup_ms=%-7s maxrss_kb=%s\n' "$i" "$ms" "$kb"
+    else
+        status=1
+    fi
+done
+
+report() {
+    local name=$1 file=$2
+    [[ -s $file ]] || return 0
+    printf '%-12s median startup_ms=%-7s median maxrss_kb=%-7s (n=%d)\n' "$name" \
+        "$(cut -d' ' -f1 "$file" | median)" "$(cut -d' ' -f2 "$file" | median)" "$(wc -l <"$file")"
+}
+echo
+report zorkan "$tmp/game"
+report bare_window "$tmp/bare"
+if [[ -s $tmp/game && -s $tmp/bare ]]; then
+    for column in 1 2; do
+        what=$([[ $column == 1 ]] && echo startup || echo maxrss)
+        g=$(cut -d' ' -f$column "$tmp/game" | median)
+        b=$(cut -d' ' -f$column "$tmp/bare" | median)
+        awk -v w="$what" -v g="$g" -v b="$b" -v goal="$goal" 'BEGIN {
+            r = g / b
+            printf "ratio %-8s zorkan/bare = %.3f  (goal <= %s: %s)\n", w, r, goal, (r <= goal) ? "met" : "NOT met"
+        }'
+    done
+fi
+
+run_other() {
+    local name=$1 path
+    shift
+    echo
+    if ! path=$(find_program "$name"); then
+        echo "== $name: not built, skipped"
+        return 0
+    fi
+    echo "== $name"
+    "$path" "$@" || { echo "$name exited with status $?"; status=1; }
+}
+# shellcheck disable=SC2086 # extra flags are meant to split
+run_other bench_arrange ${BENCH_ARRANGE_ARGS:-}
+run_other bench_clock_cpu
+
+exit "$status"
