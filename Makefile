@@ -52,7 +52,7 @@ bench: ci-deps build
 	bench/run-benchmarks.sh $(BUILD_DIR)
 
 install: build
-	cmake --install $(BUILD_DIR)
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

@@ -16,6 +16,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The technical name; the player-facing title is the window's own caption.
     QApplication::setApplicationName(QStringLiteral("zorkan"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorkan.Zorkan"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorkan.svg")));
     zorkan::installQtTranslations(app);
 

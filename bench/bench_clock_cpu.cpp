@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// CPU the game spends while its clock runs, against the same window sitting idle.
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+double cpuMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval &t) {
+        return t.tv_sec * 1e3 + t.tv_usec / 1e3;
+    };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Counts paint events, to show what a tick redraws.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+struct Phase
+{
+    double cpuMs;
+    int paints;
+};
+
+Phase measure(int seconds, PaintCounter &counter)
+{
+    counter.paints = 0;
+    const double before = cpuMilliseconds();
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return {cpuMilliseconds() - before, counter.paints};
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
+    QTemporaryDir config;
+    TForm1 window(1024, config.filePath(QStringLiteral("mem.cfg")));
+    window.show();
+    PaintCounter counter;
+    app.installEventFilter(&counter);
+
+    // Let start-up painting settle before measuring.
+    measure(1, counter);
+    const Phase idle = measure(seconds, counter);
+    window.Button1->click();
+    measure(1, counter);
+    const Phase running = measure(seconds, counter);
+
+    const int ticks = seconds * 10;
+    std::printf("clock CPU over %d s (%s): idle %.1f ms, clock running %.1f ms, "
+                "%.3f ms per tick; paint events per tick %.2f (idle total %d)\n",
+                seconds, qPrintable(QGuiApplication::platformName()), idle.cpuMs, running.cpuMs,
+                (running.cpuMs - idle.cpuMs) / ticks, double(running.paints) / ticks, idle.paints);
+    return 0;
+}
