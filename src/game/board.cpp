@@ -14,6 +14,115 @@ namespace {
 // almost always succeeds within a few draws, so the bound never changes their deals.
 constexpr int MaxDrawsPerCell = 256;
 
+// Each cell's orthogonal neighbours, in the order left, right, above, below. A repair
+// tests neighbours thousands of times on a large board; listing them once per board
+// shape spares every test the divisions that finding a cell's column takes.
+struct Neighbourhood
+{
+    // Cell numbers fit a byte; small lists keep the table in a few cache lines.
+    struct Around
+    {
+        std::array<std::int8_t, 4> cells{};
+        std::int8_t count = 0;
+    };
+
+    int columns = 0;
+    int cellCount = 0;
+    std::array<Around, MaxCells + 1> around{};
+
+    void build(int boardColumns, int boardCellCount)
+    {
+        columns = boardColumns;
+        cellCount = boardCellCount;
+        around = {};
+        int column = 0;
+        for (int k = 1; k <= cellCount; ++k) {
+            Around &cell = around[k];
+            const auto add = [&cell](int neighbour) {
+                cell.cells[cell.count++] = static_cast<std::int8_t>(neighbour);
+            };
+            if (column > 0)
+                add(k - 1);
+            if (column < columns - 1)
+                add(k + 1);
+            if (k - columns >= 1)
+                add(k - columns);
+            if (k + columns <= cellCount)
+                add(k + columns);
+            column = column + 1 == columns ? 0 : column + 1;
+        }
+    }
+};
+
+// The board shape of the last deal on this thread: STARTs deal the same shape again
+// and again, so the lists are almost never rebuilt.
+const Neighbourhood &neighbourhoodOf(int columns, int cellCount)
+{
+    thread_local Neighbourhood last;
+    if (last.columns != columns || last.cellCount != cellCount)
+        last.build(columns, cellCount);
+    return last;
+}
+
+// One deal's shuffle and repair over the board's numbers.
+class Dealer
+{
+public:
+    Dealer(std::array<int, MaxCells + 1> &numbers, int columns, int cellCount, DrawSource &draws)
+        : m_numbers(numbers), m_cellCount(cellCount), m_draws(draws),
+          m_neighbourhood(neighbourhoodOf(columns, cellCount))
+    {}
+
+    void shuffle()
+    {
+        for (int j = 1; j <= m_cellCount; ++j)
+            std::swap(m_numbers[j], m_numbers[drawCell()]);
+    }
+
+    // Swaps each cell that touches a consecutive number with a random partner until
+    // neither touches one. A kept swap only changes pairs around the two cells, so the
+    // cells already passed stay repaired. Returns false when a cell ran out of draws.
+    bool repair()
+    {
+        for (int j = 1; j <= m_cellCount; ++j) {
+            int drawsLeft = MaxDrawsPerCell;
+            while (hasConsecutiveNeighbour(j)) {
+                int partner = 0;
+                do {
+                    if (drawsLeft-- == 0)
+                        return false;
+                    partner = drawCell();
+                } while (partner == j);
+                std::swap(m_numbers[j], m_numbers[partner]);
+                if (!hasConsecutiveNeighbour(j) && !hasConsecutiveNeighbour(partner))
+                    break;
+                std::swap(m_numbers[j], m_numbers[partner]);
+            }
+        }
+        return true;
+    }
+
+private:
+    int drawCell() { return 1 + m_draws.draw() % m_cellCount; }
+
+    bool hasConsecutiveNeighbour(int k) const
+    {
+        const Neighbourhood::Around &around = m_neighbourhood.around[k];
+        const int number = m_numbers[k];
+        for (int i = 0; i < around.count; ++i) {
+            const int difference = number - m_numbers[around.cells[i]];
+            if (difference == 1 || difference == -1)
+                return true;
+        }
+        return false;
+    }
+
+    std::array<int, MaxCells + 1> &m_numbers;
+    const int m_cellCount;
+    DrawSource &m_draws;
+    const Neighbourhood &m_neighbourhood;
+};
+
 } // namespace
 
 SeededDraws SeededDraws::fromCurrentSecond()
@@ -56,45 +165,12 @@ void Board::ArrangeNumbers()
 
 void Board::ArrangeNumbers(DrawSource &draws)
 {
+    Dealer dealer(Numbers, Columns, CellCount, draws);
     do {
         for (int i = 0; i <= CellCount; ++i)
             Numbers[i] = i;
-        shuffle(draws);
-    } while (!repair(draws));
-}
-
-int Board::drawCell(DrawSource &draws) const
-{
-    return 1 + draws.draw() % CellCount;
-}
-
-void Board::shuffle(DrawSource &draws)
-{
-    for (int j = 1; j <= CellCount; ++j)
-        std::swap(Numbers[j], Numbers[drawCell(draws)]);
-}
-
-// Swaps each cell that touches a consecutive number with a random partner until neither
-// touches one. A kept swap only changes pairs around the two cells, so the cells already
-// passed stay repaired. Returns false when a cell ran out of draws.
-bool Board::repair(DrawSource &draws)
-{
-    for (int j = 1; j <= CellCount; ++j) {
-        int drawsLeft = MaxDrawsPerCell;
-        while (HasConsecutiveNeighbour(j)) {
-            int partner = 0;
-            do {
-                if (drawsLeft-- == 0)
-                    return false;
-                partner = drawCell(draws);
-            } while (partner == j);
-            std::swap(Numbers[j], Numbers[partner]);
-            if (!HasConsecutiveNeighbour(j) && !HasConsecutiveNeighbour(partner))
-                break;
-            std::swap(Numbers[j], Numbers[partner]);
-        }
-    }
-    return true;
+        dealer.shuffle();
+    } while (!dealer.repair());
 }
 
 } // namespace zorkan

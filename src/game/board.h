@@ -73,11 +73,6 @@ public:
     // Deals 1..CellCount afresh so that no two consecutive numbers touch orthogonally.
     void ArrangeNumbers();
     void ArrangeNumbers(DrawSource &draws);
-
-private:
-    int drawCell(DrawSource &draws) const;
-    void shuffle(DrawSource &draws);
-    bool repair(DrawSource &draws);
 };
 
 } // namespace zorkan
