@@ -56,10 +56,10 @@ chmod 700 "$tmp/runtime"
 export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime QT_QPA_PLATFORM=xcb
 unset SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-# measure TITLE PROGRAM: prints "startup_ms maxrss_kb", or fails.
+# measure TITLE PROGRAM [ARG...]: prints "startup_ms maxrss_kb", or fails.
 measure() {
     local line
-    line=$("$probe" --timeout "$timeout_s" --settle-ms "$settle_ms" --title "$1" -- "$2" \
+    line=$("$probe" --timeout "$timeout_s" --settle-ms "$settle_ms" --title "$1" -- "${@:2}" \
         2>"$tmp/probe.err") || { grep -v XDG_RUNTIME_DIR "$tmp/probe.err" >&2; return 1; }
     [[ $line =~ ^startup_ms=([0-9.]+)\ maxrss_kb=([0-9]+)$ ]] || {
         echo "unexpected probe output: $line" >&2
@@ -85,7 +85,7 @@ for ((i = 0; i < warmup; i++)); do
     fi
 done
 
-: >"$tmp/game" && : >"$tmp/bare"
+: >"$tmp/game" && : >"$tmp/bare" && : >"$tmp/text"
 for ((i = 1; i <= runs; i++)); do
     # Alternate so that drifting machine load hits both programs alike.
     if [[ -n $game ]]; then
@@ -104,6 +104,14 @@ for ((i = 1; i <= runs; i++)); do
     else
         status=1
     fi
+    # A reference, not the goal's baseline: the same window at the game's size with text.
+    if result=$(measure Text "$bare" --text); then
+        echo "$result" >>"$tmp/text"
+        read -r ms kb <<<"$result"
+        printf 'run %2d  text_window  startup_ms=%-7s maxrss_kb=%s\n' "$i" "$ms" "$kb"
+    else
+        status=1
+    fi
 done
 
 report() {
@@ -115,6 +123,7 @@ report() {
 echo
 report zorkan "$tmp/game"
 report bare_window "$tmp/bare"
+report text_window "$tmp/text"
 if [[ -s $tmp/game && -s $tmp/bare ]]; then
     for column in 1 2; do
         what=$([[ $column == 1 ]] && echo startup || echo maxrss)
@@ -124,6 +133,10 @@ if [[ -s $tmp/game && -s $tmp/bare ]]; then
             r = g / b
             printf "ratio %-8s zorkan/bare = %.3f  (goal <= %s: %s)\n", w, r, goal, (r <= goal) ? "met" : "NOT met"
         }'
+        if [[ -s $tmp/text ]]; then
+            t=$(cut -d' ' -f$column "$tmp/text" | median)
+            awk -v w="$what" -v g="$g" -v t="$t" 'BEGIN { printf "ratio %-8s zorkan/text_window = %.3f  (reference)\n", w, g / t }'
+        fi
     done
 fi
 

@@ -11,13 +11,29 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+// Drawn from zorkan.svg ahead of time (scripts/render-icons.sh): decoding PNGs at
+// start-up spares loading the SVG renderer and its plugins.
+QIcon windowIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 64})
+        icon.addFile(QStringLiteral(":/zorkan-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // The menu is part of the window's fixed layout, also on desktops with a global menu.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     // The technical name; the player-facing title is the window's own caption.
     QApplication::setApplicationName(QStringLiteral("zorkan"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorkan.Zorkan"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zorkan.svg")));
+    QApplication::setWindowIcon(windowIcon());
     zorkan::installQtTranslations(app);
 
     try {
