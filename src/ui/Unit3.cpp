@@ -61,6 +61,7 @@ void UrlLabel::mouseReleaseEvent(QMouseEvent *event)
 TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("О программе"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowIcon(programIcon());
     setFont(zorkan::interfaceFont(11));
     setFixedSize(298, 187);

@@ -15,7 +15,9 @@ const QString BoardFamily = QStringLiteral("Estrangelo Edessa");
 void registerSubstitutes()
 {
     static const bool registered = [] {
-        const QStringList sans{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+        // Liberation Sans keeps the narrow widths the dialogs' fixed layouts were made
+        // for; DejaVu Sans, wider, is the fallback.
+        const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")};
         QFont::insertSubstitutions(InterfaceFamily, sans);
         QFont::insertSubstitutions(BoardFamily, sans);
