@@ -23,27 +23,11 @@ const QString SixByFour = QStringLiteral("6:4");
 const QString FiveByFive = QStringLiteral("5:5");
 const QString OtherLayout = QStringLiteral("Другое");
 
-QLabel *addLabel(const QString &text, int left, int top, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
 QLineEdit *addEdit(const QRect &geometry, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
     return edit;
-}
-
-QPushButton *addButton(const QString &text, int left, int top, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setGeometry(left, top, 75, 25);
-    button->setAutoDefault(false);
-    return button;
 }
 
 // A box's value brought into min..max; an empty box stays empty.
@@ -73,20 +57,20 @@ void TForm3::buildComponents()
     setFont(zorkan::interfaceFont(11));
     setFixedSize(343, 168);
 
-    Button1 = addButton(QStringLiteral("Применить"), 45, 136, this);
+    Button1 = zorkan::placeButton(QStringLiteral("Применить"), 45, 136, this);
     GroupBox1 = new QGroupBox(QStringLiteral("Параметры ячейки"), this);
     GroupBox1->setGeometry(8, 8, 161, 121);
     Edit1 = addEdit({71, 24, 73, 21}, GroupBox1);
     Edit2 = addEdit({71, 75, 73, 21}, GroupBox1);
-    Label1 = addLabel(QStringLiteral("Ширина:"), 24, 26, GroupBox1);
-    Label2 = addLabel(QStringLiteral("Высота:"), 24, 77, GroupBox1);
-    Button2 = addButton(QStringLiteral("Отмена"), 218, 136, this);
+    Label1 = zorkan::placeLabel(QStringLiteral("Ширина:"), 24, 26, GroupBox1);
+    Label2 = zorkan::placeLabel(QStringLiteral("Высота:"), 24, 77, GroupBox1);
+    Button2 = zorkan::placeButton(QStringLiteral("Отмена"), 218, 136, this);
     GroupBox2 = new QGroupBox(QStringLiteral("Количество"), this);
     GroupBox2->setGeometry(176, 8, 161, 121);
     Edit3 = addEdit({95, 53, 50, 21}, GroupBox2);
-    Label3 = addLabel(QStringLiteral("По горизонтали:"), 8, 55, GroupBox2);
+    Label3 = zorkan::placeLabel(QStringLiteral("По горизонтали:"), 8, 55, GroupBox2);
     Edit4 = addEdit({95, 86, 50, 21}, GroupBox2);
-    Label4 = addLabel(QStringLiteral("По вертикали:"), 18, 89, GroupBox2);
+    Label4 = zorkan::placeLabel(QStringLiteral("По вертикали:"), 18, 89, GroupBox2);
     ComboBox1 = new QComboBox(GroupBox2);
     ComboBox1->setEditable(true);
     ComboBox1->addItems({SixByFour, FiveByFive, OtherLayout, QStringLiteral(" ")});

@@ -2,7 +2,7 @@
 // The settings dialog: cell size and board dimensions.
 #pragma once
 
-#include "dialogkeys.h"
+#include "dialogparts.h"
 
 class QComboBox;
 class QGroupBox;

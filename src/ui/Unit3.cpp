@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit3.h"
 
+#include "dialogparts.h"
 #include "fonts.h"
 
 #include <QDesktopServices>
@@ -13,14 +14,6 @@
 #include <QUrl>
 
 namespace {
-
-QLabel *addLabel(const QString &text, int left, int top, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
 
 QIcon programIcon()
 {
@@ -79,10 +72,10 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     ProgramIcon->setPixmap(programIcon().pixmap(QSize(41, 41)));
     ProgramIcon->setScaledContents(true);
 
-    ProductName =
-        addLabel(QStringLiteral("Игра для тренировки \nпериферического зрения"), 88, 16, Panel1);
-    Version = addLabel(QStringLiteral("Зоркан 1.0"), 88, 48, Panel1);
-    Comments = addLabel(QStringLiteral("E-mail: "), 8, 104, Panel1);
+    ProductName = zorkan::placeLabel(QStringLiteral("Игра для тренировки \nпериферического зрения"),
+                                     88, 16, Panel1);
+    Version = zorkan::placeLabel(QStringLiteral("Зоркан 1.0"), 88, 48, Panel1);
+    Comments = zorkan::placeLabel(QStringLiteral("E-mail: "), 8, 104, Panel1);
     RzURLLabel1 = new UrlLabel(QStringLiteral(ZORKAN_CONTACT_EMAIL), Panel1);
     RzURLLabel1->move(48, 104);
     RzURLLabel1->adjustSize();

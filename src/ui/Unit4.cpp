@@ -25,14 +25,6 @@ public:
     }
 };
 
-QPushButton *addButton(const QString &text, int left, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setGeometry(left, 96, 75, 25);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
@@ -61,8 +53,8 @@ TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
     Edit1->installEventFilter(this);
     Edit1->setFocus();
 
-    Button1 = addButton(QStringLiteral("Готово"), 72, this);
-    Button2 = addButton(QStringLiteral("Отмена"), 176, this);
+    Button1 = zorkan::placeButton(QStringLiteral("Готово"), 72, 96, this);
+    Button2 = zorkan::placeButton(QStringLiteral("Отмена"), 176, 96, this);
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
 }

@@ -2,7 +2,7 @@
 // The new-record dialog.
 #pragma once
 
-#include "dialogkeys.h"
+#include "dialogparts.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Keyboard behaviour shared by the game's dialogs.
+// Pieces shared by the game's dialogs.
 #pragma once
 
 #include <QDialog>
+
+class QLabel;
+class QPushButton;
 
 namespace zorkan {
 
@@ -16,5 +19,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+// A label at left, top, sized to its text.
+QLabel *placeLabel(const QString &text, int left, int top, QWidget *parent);
+
+// A 75 x 25 button at left, top that Enter never presses unless it has the focus.
+QPushButton *placeButton(const QString &text, int left, int top, QWidget *parent);
 
 } // namespace zorkan
