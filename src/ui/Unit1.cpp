@@ -76,7 +76,10 @@ void TForm1::buildComponents()
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setFont(QApplication::font());
+    // The menu keeps the desktop's own font, not the window's bold one.
+    QFont menuFont = QApplication::font();
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    MainMenu1->setFont(menuFont);
     N1 = MainMenu1->addAction(QStringLiteral("Настройки"));
     N1->setObjectName(QStringLiteral("N1"));
     N1->setShortcut(Qt::Key_F2);
