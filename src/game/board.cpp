@@ -64,6 +64,19 @@ const Neighbourhood &neighbourhoodOf(int columns, int cellCount)
     return last;
 }
 
+// True when cell k and one of its neighbours hold numbers that differ by exactly one.
+bool touchesConsecutive(const std::array<int, MaxCells + 1> &numbers,
+                        const Neighbourhood &neighbourhood, int k)
+{
+    const Neighbourhood::Around &around = neighbourhood.around[k];
+    for (int i = 0; i < around.count; ++i) {
+        const int difference = numbers[k] - numbers[around.cells[i]];
+        if (difference == 1 || difference == -1)
+            return true;
+    }
+    return false;
+}
+
 // One deal's shuffle and repair over the board's numbers.
 class Dealer
 {
@@ -107,14 +120,7 @@ private:
 
     bool hasConsecutiveNeighbour(int k) const
     {
-        const Neighbourhood::Around &around = m_neighbourhood.around[k];
-        const int number = m_numbers[k];
-        for (int i = 0; i < around.count; ++i) {
-            const int difference = number - m_numbers[around.cells[i]];
-            if (difference == 1 || difference == -1)
-                return true;
-        }
-        return false;
+        return touchesConsecutive(m_numbers, m_neighbourhood, k);
     }
 
     std::array<int, MaxCells + 1> &m_numbers;
@@ -150,11 +156,7 @@ bool Board::AreConsecutive(int a, int b) const
 
 bool Board::HasConsecutiveNeighbour(int k) const
 {
-    const bool hasLeft = Columns > 1 && k % Columns != 1;
-    const bool hasRight = k % Columns != 0;
-    return (hasLeft && AreConsecutive(k, k - 1)) || (hasRight && AreConsecutive(k, k + 1)) ||
-           (k - Columns >= 1 && AreConsecutive(k, k - Columns)) ||
-           (k + Columns <= CellCount && AreConsecutive(k, k + Columns));
+    return touchesConsecutive(Numbers, neighbourhoodOf(Columns, CellCount), k);
 }
 
 void Board::ArrangeNumbers()
