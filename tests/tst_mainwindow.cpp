@@ -177,8 +177,14 @@ private slots:
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         fixture.clickStart();
-        QTest::qWait(50);
+        // Ticks are driven by hand here, once the window has stopped painting.
+        form.Timer1->stop();
         PaintRecorder recorder;
+        QVERIFY(QTest::qWaitFor([&] {
+            recorder.painted.clear();
+            QTest::qWait(50);
+            return recorder.painted.isEmpty();
+        }));
         form.Timer1Timer();
         QTest::qWait(30);
         QCOMPARE(recorder.painted, QSet<QString>{QStringLiteral("Edit1")});
