@@ -3,9 +3,12 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/errors.h"
 #include "game/gameview.h"
+#include "record/recordformat.h"
 
 #include <QMap>
+#include <QStringEncoder>
 #include <QStringList>
 
 #include <functional>
@@ -63,5 +66,26 @@ public:
             onNewRecordDialog();
     }
 };
+
+// A record file as the game writes it, built from its unscrambled text so that broken
+// files can be made at will.
+inline QByteArray fileFromPlainText(const QString &plain)
+{
+    QByteArray bytes = QStringEncoder("windows-1251")(plain);
+    for (char &byte : bytes)
+        byte = static_cast<char>(static_cast<quint8>(byte) + RecordScrambleAddend);
+    return bytes + "\r\n";
+}
+
+// The message of the Error that work throws; a null string when it throws none.
+template <typename Work> QString errorFrom(Work work)
+{
+    try {
+        work();
+    } catch (const Error &error) {
+        return error.message();
+    }
+    return {};
+}
 
 } // namespace zorkan::testing

@@ -24,6 +24,9 @@
 using namespace zorkan;
 using zorkan::testing::FakeView;
 
+using zorkan::testing::errorFrom;
+using zorkan::testing::fileFromPlainText;
+
 namespace {
 
 const QString NoRecord = QStringLiteral("Рекорд не установлен");
@@ -33,14 +36,6 @@ Board defaultBoard(const QString &recordFile)
     Board board;
     board.setDefaults(1024, recordFile);
     return board;
-}
-
-QByteArray fileFromPlainText(const QString &plain)
-{
-    QByteArray bytes = QStringEncoder("windows-1251")(plain);
-    for (char &byte : bytes)
-        byte = static_cast<char>(static_cast<quint8>(byte) + RecordScrambleAddend);
-    return bytes + "\r\n";
 }
 
 QByteArray contents(const QString &path)
@@ -55,16 +50,6 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-template <typename F> QString errorFrom(F f)
-{
-    try {
-        f();
-    } catch (const Error &error) {
-        return error.message();
-    }
-    return {};
 }
 
 void compareFields(const Board &actual, const Board &expected)

@@ -5,36 +5,26 @@
 #include "game/errors.h"
 #include "record/recordformat.h"
 
+#include "testsupport.h"
 #include <QStringDecoder>
 #include <QStringEncoder>
+
 #include <QTest>
 
 using namespace zorkan;
 
+using zorkan::testing::errorFrom;
+using zorkan::testing::fileFromPlainText;
+
 namespace {
 
 constexpr auto Cp1251 = "windows-1251";
-
-QByteArray cp1251(const QString &text)
-{
-    return QStringEncoder(Cp1251)(text);
-}
 
 // The letter whose Windows-1251 byte the scrambling turns into the given byte.
 QString letterScrambledTo(quint8 fileByte)
 {
     const auto plainByte = static_cast<char>(static_cast<quint8>(fileByte - RecordScrambleAddend));
     return QStringDecoder(Cp1251)(QByteArray(1, plainByte));
-}
-
-// A file as the game writes it, built here from its unscrambled text so that broken
-// files can be made at will.
-QByteArray fileFromPlainText(const QString &plain)
-{
-    QByteArray bytes = cp1251(plain);
-    for (char &byte : bytes)
-        byte = static_cast<char>(static_cast<quint8>(byte) + RecordScrambleAddend);
-    return bytes + "\r\n";
 }
 
 // A board whose every field differs from anything the tests read, so an untouched field
@@ -50,17 +40,6 @@ Board sentinelBoard()
     board.Rows = 9;
     board.CellCount = 1;
     return board;
-}
-
-// The message of the Error that f throws; a null string when it throws none.
-template <typename F> QString errorFrom(F f)
-{
-    try {
-        f();
-    } catch (const Error &error) {
-        return error.message();
-    }
-    return {};
 }
 
 QString invalidInteger(const QString &text)
