@@ -353,11 +353,15 @@ private slots:
         QVERIFY(!QFile::exists(fixture.recordFile));
     }
 
-    void f2OpensTheSettings()
+    void f2OpensTheSettingsAndRecentresTheIndicator()
     {
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         QVERIFY(showActive(form));
+        fixture.clickStart();
+        // "1" is narrower than the "24" the indicator was centred for at start-up.
+        const int centredLeft = form.MP->width() / 2 - form.Label1->width() / 2;
+        QVERIFY(form.Label1->x() != centredLeft);
         QString opened;
         whenModalOpens<TForm3>([&](TForm3 *dialog) {
             opened = dialog->Edit1->text();
@@ -366,6 +370,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_F2);
         QCOMPARE(opened, QStringLiteral("85"));
         QCOMPARE(form.findChildren<TForm3 *>().size(), 1);
+        QCOMPARE(form.Label1->x(), centredLeft);
     }
 
     // New record

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Starts the built game on a real X server (Xvfb) and checks that its window appears
-# titled exactly "Зоркан". Usage: ci-x11-smoke.sh BUILD_DIR
+# On a real X server (Xvfb): starts the built game and checks that its window appears
+# titled exactly "Зоркан", then runs the widget tests there instead of offscreen.
+# Usage: ci-x11.sh BUILD_DIR
 set -euo pipefail
 
 build_dir=${1:-build/release}
@@ -50,3 +51,17 @@ if [[ $title != "$expected" ]]; then
     exit 1
 fi
 echo "PASS: the game shows a window titled exactly \"Зоркан\" on $DISPLAY ($(xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}'))"
+
+# The widget tests again, through the xcb platform: real windows, focus and input.
+kill "$game_pid" 2>/dev/null || true
+failed=0
+for test in tst_mainwindow tst_cell tst_dialogs tst_translations; do
+    if XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$build_dir/$test" >"$work/$test.log" 2>&1; then
+        echo "PASS: $test on X11 ($(grep -o 'Totals: [^,]*' "$work/$test.log"))"
+    else
+        echo "FAIL: $test on X11"
+        grep -E '^(FAIL|QFATAL)|Loc:|Actual|Expected' "$work/$test.log" | head -20
+        failed=1
+    fi
+done
+exit "$failed"
