@@ -125,6 +125,9 @@ check "Depends names no development package" \
     bash -c "! grep -E -- '-dev$' <<<'$depends_names'"
 check "Recommends names qt6-translations-l10n" \
     bash -c "grep -q qt6-translations-l10n <<<'$(field Recommends)'"
+# apt resolves every dependency of the package on this Debian, without installing it.
+check "apt-get can install the package (simulated)" \
+    apt-get install --simulate --no-install-recommends "$(realpath "$deb")"
 
 # --- Unpacked into a throwaway root: the files are there and every shared library the
 # binary links to comes from a package named in Depends.
