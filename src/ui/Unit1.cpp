@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "dialogparts.h"
 #include "errorbox.h"
 #include "fonts.h"
 #include "game/errors.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -47,7 +47,7 @@ TForm1::TForm1(int virtualDesktopWidth, const QString &recordFile, QWidget *pare
 
     createCells();
     LayoutCells();
-    MP->setFont(zorkan::withPointSize(MP->font(), Cells[1]->P->height() / 2));
+    // FormActivate also sizes the board's font from cell 1, so it is set once, there.
     FormActivate();
 }
 
@@ -229,8 +229,7 @@ void TForm1::FormActivate()
 void TForm1::centreOnPrimaryScreen()
 {
     adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    zorkan::centreOnPrimaryScreen(*this);
 }
 
 void TForm1::Button1Click()

@@ -6,21 +6,10 @@
 
 #include <QDesktopServices>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QUrl>
-
-namespace {
-
-QIcon programIcon()
-{
-    return QIcon(QStringLiteral(":/zorkan.svg"));
-}
-
-} // namespace
 
 UrlLabel::UrlLabel(const QString &address, QWidget *parent)
     : QLabel(address, parent), m_address(address)
@@ -55,21 +44,20 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("О программе"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setWindowIcon(programIcon());
+    const QIcon icon(QStringLiteral(":/zorkan.svg"));
+    setWindowIcon(icon);
     setFont(zorkan::interfaceFont(11));
     setFixedSize(298, 187);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    zorkan::centreOnPrimaryScreen(*this);
 
     Panel1 = new QFrame(this);
     Panel1->setGeometry(8, 8, 281, 137);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(2);
-    Panel1->setMidLineWidth(0);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setGeometry(24, 24, 41, 41);
-    ProgramIcon->setPixmap(programIcon().pixmap(QSize(41, 41)));
+    ProgramIcon->setPixmap(icon.pixmap(QSize(41, 41)));
     ProgramIcon->setScaledContents(true);
 
     ProductName = zorkan::placeLabel(QStringLiteral("Игра для тренировки \nпериферического зрения"),

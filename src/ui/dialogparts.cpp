@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "dialogparts.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 namespace zorkan {
 
@@ -18,6 +20,12 @@ void ClickOnlyDialog::keyPressEvent(QKeyEvent *event)
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+void centreOnPrimaryScreen(QWidget &window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window.move(screen->availableGeometry().center() - window.rect().center());
 }
 
 QLabel *placeLabel(const QString &text, int left, int top, QWidget *parent)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Pieces shared by the game's dialogs.
+// Pieces shared by the game's windows and dialogs.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +19,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+// Puts a window in the middle of the primary screen.
+void centreOnPrimaryScreen(QWidget &window);
 
 // A label at left, top, sized to its text.
 QLabel *placeLabel(const QString &text, int left, int top, QWidget *parent);
