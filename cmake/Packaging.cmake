@@ -45,9 +45,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_PRIORITY "optional")
 # dpkg-shlibdeps (dpkg-dev) finds the libraries the binary links to; the rest are loaded
 # at run time and so must be named: the SVG image plugin draws the icon, the platform
-# plugins open the window, and the texts are drawn in Liberation Sans.
+# plugins open the window, and the texts are drawn in Liberation Sans (the board's
+# numbers in Liberation Sans Narrow, from fonts-liberation).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, qt6-qpa-plugins, fonts-liberation, fonts-liberation2")
 # Qt's own buttons in Russian; without it they stay English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 

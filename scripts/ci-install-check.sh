@@ -15,7 +15,7 @@ INSTALLED=(
     "usr/share/metainfo/$APP_ID.metainfo.xml"
 )
 # Loaded at run time, so dpkg-shlibdeps cannot find them in the binary.
-RUNTIME_DEPENDS=(libqt6svg6 qt6-qpa-plugins fonts-liberation2)
+RUNTIME_DEPENDS=(libqt6svg6 qt6-qpa-plugins fonts-liberation fonts-liberation2)
 
 failures=0
 pass() { echo "PASS: $*"; }

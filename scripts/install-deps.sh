@@ -5,7 +5,8 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev
-    qt6-translations-l10n fonts-liberation2 fonts-dejavu-core libbenchmark-dev)
+    qt6-translations-l10n fonts-liberation fonts-liberation2 fonts-dejavu-core
+    libbenchmark-dev)
 ci_packages=(clang libclang-rt-14-dev xvfb xauth x11-utils libxcb1-dev
     desktop-file-utils appstream dpkg-dev file)
 

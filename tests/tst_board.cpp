@@ -67,6 +67,9 @@ private slots:
         QTest::newRow("1024") << 1024 << 85;
         QTest::newRow("1280") << 1280 << 106;
         QTest::newRow("two 1920 screens") << 3840 << 320;
+        // Bounded like a stored size, so the default is one the record file accepts.
+        QTest::newRow("narrow virtual desktop") << 300 << 30;
+        QTest::newRow("wall of screens") << 12 * 1001 << 1000;
     }
     void defaultsFollowTheDesktopWidth()
     {

@@ -344,8 +344,15 @@ private slots:
         QVERIFY(showActive(dialog));
         dialog.ComboBox1->setCurrentText(QStringLiteral("5:5"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        // Enter on a focused button would press it in a plain dialog.
+        for (QPushButton *button : {dialog.Button1, dialog.Button2}) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+            QTest::keyClick(button, Qt::Key_Enter);
+        }
+        QTest::keyClick(&dialog, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
         QTest::mouseClick(dialog.Button2, Qt::LeftButton);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(form.game().Columns, 6);
@@ -369,7 +376,6 @@ private slots:
         });
         QTest::keyClick(&form, Qt::Key_F2);
         QCOMPARE(opened, QStringLiteral("85"));
-        QCOMPARE(form.findChildren<TForm3 *>().size(), 1);
         QCOMPARE(form.Label1->x(), centredLeft);
     }
 
@@ -488,10 +494,81 @@ private slots:
                                      QStringLiteral("Зоркан 1.0"), QStringLiteral("E-mail: "),
                                      QStringLiteral("OK")}));
         QVERIFY(iconShown);
-        const QList<TAboutBox *> boxes = form.findChildren<TAboutBox *>();
-        QCOMPARE(boxes.size(), 1);
-        QVERIFY(!boxes.front()->isVisible());
-        QCOMPARE(boxes.front()->result(), int(QDialog::Accepted));
+    }
+
+    // Nothing reads a closed dialog, so each gives its memory back; the main window owns
+    // it while it is open.
+    void closedDialogsAreFreed_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("settings") << "settings";
+        QTest::newRow("about") << "about";
+        QTest::newRow("new record") << "record";
+    }
+    void closedDialogsAreFreed()
+    {
+        QFETCH(QString, which);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(showActive(form));
+        QPointer<QDialog> opened;
+        bool ownedByTheWindow = false;
+        whenModalOpens<QDialog>([&](QDialog *dialog) {
+            opened = dialog;
+            ownedByTheWindow = dialog->parent() == &form;
+            dialog->reject();
+        });
+        if (which == QLatin1String("settings")) {
+            form.N1->trigger();
+        } else if (which == QLatin1String("about")) {
+            form.N2->trigger();
+        } else {
+            fixture.clickStart();
+            for (int number = 1; number <= 24; ++number)
+                fixture.click(fixture.cellShowing(number));
+        }
+        QVERIFY(ownedByTheWindow);
+        QVERIFY(opened.isNull());
+        QVERIFY(form.findChildren<QDialog *>().isEmpty());
+    }
+
+    void typedLayoutIsNotAddedToThePresets()
+    {
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        QVERIFY(showActive(dialog));
+        dialog.ComboBox1->setFocus();
+        dialog.ComboBox1->lineEdit()->selectAll();
+        QTest::keyClicks(dialog.ComboBox1->lineEdit(), QStringLiteral("7:3"));
+        QTest::keyClick(dialog.ComboBox1->lineEdit(), Qt::Key_Return);
+        QCOMPARE(dialog.ComboBox1->count(), 4);
+        QCOMPARE(dialog.ComboBox1->currentText(), QStringLiteral("7:3"));
+        QVERIFY(dialog.isVisible());
+    }
+
+    // Clicking "Применить" while the width box holds a pasted non-number: the error box
+    // takes the button's release, and the button must not stay drawn pressed.
+    void clickBrokenOffByAnErrorLeavesTheButtonUp()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->setFocus();
+        dialog.Edit1->setText(QStringLiteral("4x"));
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        QTest::mousePress(dialog.Button1, Qt::LeftButton);
+        QCOMPARE(errors.text, QStringLiteral("'4x' is not a valid integer value."));
+        QTRY_VERIFY(!dialog.Button1->isDown());
+        QTest::qWait(20);
+        QVERIFY(!dialog.Button1->isDown());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(form.game().CellWidth, 85);
+        // The next click is an ordinary one.
+        dialog.Edit1->setText(QStringLiteral("50"));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QCOMPARE(form.game().CellWidth, 50);
     }
 
     void contactLinkOpensMailAndTurnsPurple()

@@ -129,6 +129,28 @@ private slots:
         QCOMPARE(table.view.time, QStringLiteral("42"));
     }
 
+    // Under locales with digits of their own the clock once froze after its first tick.
+    void wholeGameInALocaleWithItsOwnDigits_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"ar_EG", "fa_IR", "mr_IN", "bn_BD"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void wholeGameInALocaleWithItsOwnDigits()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        Table table;
+        table.tick(123);
+        QCOMPARE(table.view.time,
+                 QStringLiteral("12") + QLocale(locale).decimalPoint() + QStringLiteral("3"));
+        table.playAllButTheLast();
+        table.game.release(table.cellShowing(24));
+        QVERIFY(!table.view.running);
+        QCOMPARE(table.view.newRecordDialogs, 1);
+        QCOMPARE(table.game.RecordTime, table.view.time);
+    }
+
     void tickOnATextThatIsNoTimeFails()
     {
         Table table;

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The main window: its layout, a whole game played with the mouse, and its failures.
+#include "game/numbertext.h"
 #include "ui/Unit4.h"
+#include "ui/dialogparts.h"
 #include "ui/errorbox.h"
 #include "widgetsupport.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
 using zorkan::testing::ErrorBoxCatcher;
@@ -15,6 +19,36 @@ using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
 namespace {
+
+// Stores a square-celled board in the fixture's record file, as Apply would.
+void saveBoard(WindowFixture &fixture, int cell, int columns, int rows)
+{
+    zorkan::Game &game = fixture.window->game();
+    game.CellWidth = game.CellHeight = cell;
+    game.Columns = columns;
+    game.Rows = rows;
+    fixture.window->SaveRecord();
+}
+
+// Closes and counts every new-record dialog that opens while it lives.
+class NewRecordDialogCounter : public QObject
+{
+public:
+    NewRecordDialogCounter() { qApp->installEventFilter(this); }
+    ~NewRecordDialogCounter() override { qApp->removeEventFilter(this); }
+    int opened = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *dialog = qobject_cast<TForm4 *>(watched);
+            dialog && event->type() == QEvent::Show) {
+            ++opened;
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+};
 
 // Counts the widgets that paint while it is installed.
 class PaintRecorder : public QObject
@@ -249,6 +283,254 @@ private slots:
         QCOMPARE(form.MP->size(), QSize(5 * 50 + 2, 3 * 40 + 2));
         QCOMPARE(form.MP->font().pointSize(), 20);
         QCOMPARE(form.Button1->width(), 75);
+    }
+
+    // A board larger than the screen puts the window's top-left corner at the screen's,
+    // so the menu, START and the time box stay reachable.
+    void windowLargerThanTheScreenStartsAtItsTopLeft()
+    {
+        WindowFixture fixture;
+        saveBoard(fixture, 1000, 10, 10);
+        fixture.open(1024);
+        TForm1 &form = *fixture.window;
+        form.centreOnPrimaryScreen();
+        const QRect area = form.screen()->availableGeometry();
+        QVERIFY(form.width() > area.width());
+        QCOMPARE(form.pos(), area.topLeft());
+        QVERIFY(fixture.show());
+        QCOMPARE(form.frameGeometry().topLeft(), area.topLeft());
+    }
+
+    // A new board keeps the top-left corner only while the window still fits there.
+    void newBoardMovesTheWindowBackOnScreen_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("fits");
+        // The offscreen screen is 800 x 800.
+        QTest::newRow("fits the screen") << 40 << true;
+        QTest::newRow("taller than the screen") << 75 << false;
+    }
+    void newBoardMovesTheWindowBackOnScreen()
+    {
+        QFETCH(int, cell);
+        QFETCH(bool, fits);
+        WindowFixture fixture;
+        saveBoard(fixture, 30, 3, 3);
+        fixture.open(1024);
+        TForm1 &small = *fixture.window;
+        QVERIFY(fixture.show());
+        const QRect area = small.screen()->availableGeometry();
+        // Near the bottom-right corner, where a larger board would cross both edges.
+        small.move(area.right() - small.frameGeometry().width(),
+                   area.bottom() - small.frameGeometry().height());
+        QTRY_COMPARE(small.frameGeometry().bottomRight(), area.bottomRight() - QPoint(1, 1));
+
+        small.game().CellWidth = small.game().CellHeight = cell;
+        small.game().Columns = small.game().Rows = 10;
+        small.destroyCells(small.game().CellCount);
+        small.game().CellCount = 100;
+        small.Recreate();
+        small.FormActivate();
+        QTRY_COMPARE(small.width(), 10 * cell + 2);
+        const QRect frame = small.frameGeometry();
+        if (fits) {
+            QVERIFY(area.contains(frame));
+            // Moved no further than needed: it touches the right and bottom edges.
+            QCOMPARE(frame.bottomRight(), area.bottomRight());
+        } else {
+            QCOMPARE(frame.left(), area.right() + 1 - frame.width());
+            QCOMPARE(frame.top(), area.top());
+        }
+    }
+
+    void topLeftInsideMovesNoFurtherThanNeeded_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("inside stays") << QRect(100, 100, 400, 300) << QPoint(100, 100);
+        QTest::newRow("past the right edge") << QRect(900, 100, 400, 300) << QPoint(624, 100);
+        QTest::newRow("past the bottom edge") << QRect(100, 700, 400, 300) << QPoint(100, 468);
+        QTest::newRow("above and left") << QRect(-50, -20, 400, 300) << QPoint(0, 0);
+        QTest::newRow("wider than the area") << QRect(300, 100, 2000, 300) << QPoint(0, 100);
+        QTest::newRow("far off, larger both ways")
+            << QRect(-4360, -4681, 10002, 10062) << QPoint(0, 0);
+        QTest::newRow("exactly the area") << QRect(5, 5, 1024, 768) << QPoint(0, 0);
+    }
+    void topLeftInsideMovesNoFurtherThanNeeded()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, expected);
+        QCOMPARE(zorkan::topLeftInside(frame, QRect(0, 0, 1024, 768)), expected);
+    }
+
+    // After large cells, the indicator's old width would put it left of the window.
+    void indicatorStaysInsideTheStrip_data()
+    {
+        QTest::addColumn<int>("fromCell");
+        QTest::addColumn<int>("toCell");
+        QTest::addColumn<int>("toColumns");
+        QTest::newRow("1000 to 30 pixels, 3 columns") << 1000 << 30 << 3;
+        QTest::newRow("400 to 40 pixels, 10 columns") << 400 << 40 << 10;
+        QTest::newRow("30 to 1000 pixels, 3 columns") << 30 << 1000 << 3;
+    }
+    void indicatorStaysInsideTheStrip()
+    {
+        QFETCH(int, fromCell);
+        QFETCH(int, toCell);
+        QFETCH(int, toColumns);
+        WindowFixture fixture;
+        saveBoard(fixture, fromCell, 3, 3);
+        fixture.open(1024);
+        TForm1 &form = *fixture.window;
+        form.game().CellWidth = form.game().CellHeight = toCell;
+        form.game().Columns = toColumns;
+        form.destroyCells(form.game().CellCount);
+        form.game().CellCount = toColumns * form.game().Rows;
+        form.Recreate();
+        form.FormActivate();
+        QVERIFY2(form.Label1->x() >= 0, qPrintable(QString::number(form.Label1->x())));
+        QVERIFY(form.Label1->geometry().right() < form.MP->width());
+    }
+
+    // The board's face must fit "100" into a square cell at half the cell height in
+    // points, from the smallest cell to the largest.
+    void threeDigitNumbersFitTheirCells_data()
+    {
+        QTest::addColumn<int>("cell");
+        for (const int cell : {30, 31, 37, 45, 59, 85, 120, 250, 499, 1000})
+            QTest::newRow(qPrintable(QString::number(cell))) << cell;
+    }
+    void threeDigitNumbersFitTheirCells()
+    {
+        QFETCH(int, cell);
+        WindowFixture fixture;
+        saveBoard(fixture, cell, 10, 10);
+        fixture.open(1024);
+        TForm1 &form = *fixture.window;
+        QLabel *panel = form.Cells[100]->P;
+        QCOMPARE(panel->size(), QSize(cell, cell));
+        QCOMPARE(form.MP->font().pointSize(), cell / 2);
+        const QImage blank = panel->grab().toImage();
+        panel->setText(QStringLiteral("100"));
+        QVERIFY(QFontMetrics(panel->font()).horizontalAdvance(panel->text()) <=
+                panel->contentsRect().width());
+        // Drawn, the number leaves the cell's bevel as it was.
+        const QImage drawn = panel->grab().toImage();
+        const int edge = panel->frameWidth();
+        for (int x = 0; x < cell; ++x) {
+            for (int y : {0, cell - 1}) {
+                QCOMPARE(drawn.pixel(x, y), blank.pixel(x, y));
+            }
+        }
+        for (int y = 0; y < cell; ++y) {
+            for (int x = 0; x < edge + 1; ++x) {
+                QCOMPARE(drawn.pixel(x, y), blank.pixel(x, y));
+                QCOMPARE(drawn.pixel(cell - 1 - x, y), blank.pixel(cell - 1 - x, y));
+            }
+        }
+    }
+
+    // Names come from the player or the file and are shown as typed, never as markup.
+    void recordHolderIsShownAsPlainText()
+    {
+        WindowFixture fixture;
+        TForm1 &first = *fixture.window;
+        const QString name = QStringLiteral("<b>Вася</b>  &lt;3");
+        first.game().RecordName = name;
+        first.SaveRecord();
+        fixture.open(1024);
+        TForm1 &form = *fixture.window;
+        const QString status = QStringLiteral("Рекорд: %1  99 сек.").arg(name);
+        QCOMPARE(form.statusText(), status);
+        const auto *label = form.StatusBar1->findChild<QLabel *>();
+        // Set as markup, the tags, the entity and one blank would vanish from the width.
+        QCOMPARE(label->sizeHint().width(),
+                 QFontMetrics(label->font()).horizontalAdvance(status) + 2 * label->margin());
+    }
+
+    void errorBoxShowsMarkupAsText()
+    {
+        const QString message = QStringLiteral("'<b>4</b>  &amp;' is not a valid integer value");
+        QMessageBox *box = zorkan::createErrorBox(nullptr, message);
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(label->text(), message + QLatin1Char('.'));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        delete box;
+    }
+
+    // The clock once froze at its first tick under locales with digits of their own.
+    void clockRunsAndRecordIsKeptInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"ru_RU", "en_US", "ar_EG", "fa_IR", "mr_IN", "bn_BD"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void clockRunsAndRecordIsKeptInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        form.Timer1->stop();
+        for (int i = 0; i < 11; ++i)
+            form.Timer1Timer();
+        const QString separator = QLocale(locale).decimalPoint();
+        QCOMPARE(form.Edit1->text(), QStringLiteral("1") + separator + QStringLiteral("1"));
+        form.Timer1->start();
+        for (int number = 1; number < 24; ++number)
+            fixture.click(fixture.cellShowing(number));
+        whenModalOpens<TForm4>([](TForm4 *dialog) { dialog->Button1->click(); });
+        fixture.click(fixture.cellShowing(24));
+        QVERIFY(QFile::exists(fixture.recordFile));
+        QVERIFY(form.statusText().startsWith(QStringLiteral("Рекорд: Аноним  ")));
+        // The next start reads the record back and compares with it.
+        fixture.open(1024);
+        QVERIFY(zorkan::storedTimeValue(fixture.window->game().RecordTime) > 0);
+        QCOMPARE(fixture.window->startupError(), QString());
+    }
+
+    // The clock stops, the error is shown, and no record is taken.
+    void finishedGameWithAnUnreadableTimeShowsTheError_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("record") << "abc"
+                                << "12.3"
+                                << "'abc' is not a valid floating point value.";
+        QTest::newRow("time") << "99"
+                              << "12..3"
+                              << "'12..3' is not a valid floating point value.";
+    }
+    void finishedGameWithAnUnreadableTimeShowsTheError()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, time);
+        QFETCH(QString, message);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        form.game().RecordTime = record;
+        fixture.clickStart();
+        form.Timer1->stop();
+        form.Timer1->start(60000);
+        for (int number = 1; number < 24; ++number)
+            fixture.click(fixture.cellShowing(number));
+        form.Edit1->setText(time);
+        NewRecordDialogCounter dialogs;
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        fixture.click(fixture.cellShowing(24));
+        QCOMPARE(errors.seen, 1);
+        QCOMPARE(errors.text, message);
+        QVERIFY(!form.Timer1->isActive());
+        QTest::qWait(50);
+        QCOMPARE(dialogs.opened, 0);
+        QCOMPARE(form.game().RecordTime, record);
+        QVERIFY(!form.Cells[1]->P->text().isEmpty());
     }
 
     void errorBoxShowsTheMessageWithAFullStop()

@@ -97,6 +97,35 @@ private slots:
         QCOMPARE(shown, text);
     }
 
+    // Locales with digits of their own: the clock must still read back every text it
+    // writes, or it stops after the first tick.
+    void timeKeepsAsciiDigitsInEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        for (const char *name : {"ar_EG", "fa_IR", "mr_IN", "bn_BD", "ne_NP", "my_MM", "ar_SA"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void timeKeepsAsciiDigitsInEveryLocale()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        const QString separator = QLocale(locale).decimalPoint();
+        QString shown = QStringLiteral("0");
+        QStringList seen;
+        for (int i = 0; i < 12345; ++i) {
+            shown = timeText(timeValue(shown) + 0.1);
+            if (i == 0 || i == 9 || i == 10)
+                seen.append(shown);
+        }
+        seen.append(shown);
+        QCOMPARE(seen, (QStringList{QStringLiteral("0") + separator + QStringLiteral("1"),
+                                    QStringLiteral("1"),
+                                    QStringLiteral("1") + separator + QStringLiteral("1"),
+                                    QStringLiteral("1234") + separator + QStringLiteral("5")}));
+        QCOMPARE(storedTimeValue(QStringLiteral("12.5")), 12.5);
+        QCOMPARE(storedTimeValue(QStringLiteral("12,5")), 12.5);
+    }
+
     void timeValueReadsTheLocalesForm_data()
     {
         QTest::addColumn<QString>("locale");
@@ -176,6 +205,21 @@ private slots:
         QFETCH(double, value);
         QLocale::setDefault(QLocale(locale));
         QCOMPARE(storedTimeValue(text), value);
+    }
+
+    void storedTimeValueReadsBothSeparatorsInAnyLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("point locale") << "C";
+        QTest::newRow("comma locale") << "ru_RU";
+        QTest::newRow("arabic separator") << "ar_EG";
+    }
+    void storedTimeValueReadsBothSeparatorsInAnyLocale()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(storedTimeValue(QStringLiteral("30.5")), 30.5);
+        QCOMPARE(storedTimeValue(QStringLiteral("30,5")), 30.5);
     }
 
     void storedTimeValueStillRejectsNonsense()

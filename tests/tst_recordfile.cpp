@@ -18,6 +18,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -152,6 +153,8 @@ enum class BadFile
 {
     Bytes,
     Socket,
+    Fifo,
+    Device,
     Unreadable
 };
 
@@ -235,7 +238,8 @@ void TestRecordFile::saveThenLoadShowsRecord()
     SaveRecord(saved, view);
     const QString shown = QStringLiteral("Рекорд: Вася Пупкин  12,3 сек.");
     QCOMPARE(view.status, shown);
-    QCOMPARE(contents(path), encodeRecord(saved));
+    QCOMPARE(contents(path),
+             fileFromPlainText(QStringLiteral("Вася Пупкин\r\n12,3\r\n120\r\n90\r\n8\r\n5\r\n")));
 
     Board loaded = defaultBoard(path);
     FakeView otherView;
@@ -253,7 +257,9 @@ void TestRecordFile::saveCreatesMissingFolders()
     Board board = defaultBoard(path);
     FakeView view;
     SaveRecord(board, view);
-    QCOMPARE(contents(path), encodeRecord(defaultBoard(path)));
+    // "Аноним", "99", 85, 85, 6 and 4, each byte plus 51, then a plain CR LF.
+    QCOMPARE(contents(path).toHex(' '), QByteArray("f3 20 21 20 1b 1f 40 3d 6c 6c 40 3d 6b 68 40 "
+                                                   "3d 6b 68 40 3d 69 40 3d 67 40 3d 0d 0a"));
     QCOMPARE(view.status, QStringLiteral("Рекорд: Аноним  99 сек."));
 }
 
@@ -381,7 +387,16 @@ void TestRecordFile::badFiles()
                                  << QStringLiteral("Вася");
     QTest::newRow("oversized") << BadFile::Bytes << QByteArray(MaxRecordFileSize + 1, 'x')
                                << QStringLiteral("Range check error") << anonymous;
+    QTest::newRow("time of letters")
+        << BadFile::Bytes
+        << fileFromPlainText(QStringLiteral("Вася\r\nabc\r\n85\r\n85\r\n6\r\n4\r\n"))
+        << QStringLiteral("'abc' is not a valid floating point value") << QStringLiteral("Вася");
     QTest::newRow("socket") << BadFile::Socket << QByteArray()
+                            << QStringLiteral("Cannot open file %1") << anonymous;
+    // Reading either would block start-up until something writes to it, or for ever.
+    QTest::newRow("fifo") << BadFile::Fifo << QByteArray() << QStringLiteral("Cannot open file %1")
+                          << anonymous;
+    QTest::newRow("device") << BadFile::Device << QByteArray()
                             << QStringLiteral("Cannot open file %1") << anonymous;
     QTest::newRow("unreadable") << BadFile::Unreadable << QByteArray("x")
                                 << QStringLiteral("Cannot open file %1") << anonymous;
@@ -396,6 +411,10 @@ bool TestRecordFile::makeBadFile(BadFile kind, const QString &path, const QByteA
     case BadFile::Socket:
         socket = std::make_unique<SocketFile>(path);
         return socket->bound();
+    case BadFile::Fifo:
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case BadFile::Device:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
     case BadFile::Unreadable:
         return writeFile(path, bytes) && QFile::setPermissions(path, QFile::WriteOwner);
     }

@@ -60,6 +60,7 @@ private slots:
     void writeThenReadKeepsEveryField();
     void fileBytesMatchHandWrittenFixture_data();
     void fileBytesMatchHandWrittenFixture();
+    void timeWithAnUnstorableSeparatorIsStoredWithAPoint();
     void fileWithoutClosingLineEndReads();
     void readErrorKeepsFieldsReadBefore_data();
     void readErrorKeepsFieldsReadBefore();
@@ -101,7 +102,8 @@ void TestRecordFormat::writeThenReadKeepsEveryField_data()
     QTest::newRow("latin, blanks kept")
         << QStringLiteral(" John O'Neil ") << QStringLiteral("0.1") << 30 << 1000 << 3 << 10;
     QTest::newRow("empty name") << QString() << QStringLiteral("12,5") << 1000 << 30 << 10 << 3;
-    QTest::newRow("empty time") << QStringLiteral("Вася") << QString() << 100 << 200 << 7 << 5;
+    QTest::newRow("time with an exponent")
+        << QStringLiteral("Вася") << QStringLiteral("1e1") << 100 << 200 << 7 << 5;
     QTest::newRow("letters scrambled to NUL, CR, LF")
         << toNul + toCr + toLf << QStringLiteral("3,7") << 85 << 85 << 6 << 4;
     QTest::newRow("name is a scrambled line end")
@@ -213,6 +215,26 @@ void TestRecordFormat::fileBytesMatchHandWrittenFixture()
     QCOMPARE(read.Rows, rows);
 }
 
+// The Arabic decimal separator has no Windows-1251 byte: such a time is stored with ".",
+// which reads back under every locale.
+void TestRecordFormat::timeWithAnUnstorableSeparatorIsStoredWithAPoint()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    Board board;
+    board.setDefaults(1024, QString());
+    board.RecordTime = QStringLiteral("12") + QLocale().decimalPoint() + QStringLiteral("3");
+    const QByteArray bytes = encodeRecord(board);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(bytes, fileFromPlainText(QStringLiteral("Аноним\r\n12.3\r\n85\r\n85\r\n6\r\n4\r\n")));
+    for (const char *locale : {"ar_EG", "ru_RU", "C"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        Board read = sentinelBoard();
+        decodeRecord(bytes, read);
+        QCOMPARE(read.RecordTime, QStringLiteral("12.3"));
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 void TestRecordFormat::fileWithoutClosingLineEndReads()
 {
     Board board;
@@ -262,6 +284,20 @@ void TestRecordFormat::readErrorKeepsFieldsReadBefore_data()
     QTest::newRow("rows without line end")
         << file("Вася\r\n12\r\n50\r\n60\r\n7\r\n5") << RangeError << vasya << QStringLiteral("12")
         << 50 << 60 << 7 << old.Rows;
+    // Every finished game compares with the time, so a time that is no number breaks the
+    // file as a bad size does.
+    QTest::newRow("empty time") << file("Вася\r\n\r\n50\r\n60\r\n7\r\n5\r\n")
+                                << QStringLiteral("'' is not a valid floating point value") << vasya
+                                << QString() << old.CellWidth << old.CellHeight << old.Columns
+                                << old.Rows;
+    QTest::newRow("time of letters")
+        << file("Вася\r\nabc\r\n50\r\n60\r\n7\r\n5\r\n")
+        << QStringLiteral("'abc' is not a valid floating point value") << vasya
+        << QStringLiteral("abc") << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
+    QTest::newRow("time with both separators")
+        << file("Вася\r\n1,2.3\r\n50\r\n60\r\n7\r\n5\r\n")
+        << QStringLiteral("'1,2.3' is not a valid floating point value") << vasya
+        << QStringLiteral("1,2.3") << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
     QTest::newRow("bad width") << file("Вася\r\n12\r\nширина\r\n60\r\n7\r\n5\r\n")
                                << invalidInteger(QStringLiteral("ширина")) << vasya
                                << QStringLiteral("12") << old.CellWidth << old.CellHeight

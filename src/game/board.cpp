@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <utility>
 
 namespace zorkan {
@@ -141,7 +142,8 @@ void Board::setDefaults(int virtualDesktopWidth, const QString &recordFile)
     Rows = DefaultRows;
     Columns = DefaultColumns;
     CellCount = Columns * Rows;
-    CellWidth = virtualDesktopWidth / (2 * Columns);
+    // Within the bounds a stored size obeys, also on very wide or narrow desktops.
+    CellWidth = std::clamp(virtualDesktopWidth / (2 * Columns), MinCellSize, MaxCellSize);
     CellHeight = CellWidth;
     RecordTime = QStringLiteral("99");
     RecordName = QStringLiteral("Аноним");

@@ -97,22 +97,30 @@ QLocale timeLocale()
 
 QString timeText(double seconds)
 {
-    return timeLocale().toString(seconds, 'g', 15);
+    // The C locale writes ASCII digits; only the separator is the user's, so locales
+    // with digits of their own still get a time every tick can read back.
+    QString text = QLocale::c().toString(seconds, 'g', 15);
+    text.replace(QLatin1Char('.'), timeLocale().decimalPoint());
+    return text;
 }
 
 double timeValue(const QString &text)
 {
-    const QLocale locale = timeLocale();
     const QStringView number = withoutBlanksAround(text);
-    const QString separator = locale.decimalPoint();
-    // Only a sign, digits, the decimal separator and an exponent make a time; this keeps
-    // out "inf", "nan" and the locale's other spellings.
+    const QString separator = timeLocale().decimalPoint();
+    // Only a sign, ASCII digits, the locale's decimal separator and an exponent make a
+    // time; this keeps out "inf", "nan" and a separator of another locale.
     const bool plain = std::all_of(number.begin(), number.end(), [&](QChar c) {
         return isDecimalDigit(c) || c == QLatin1Char('+') || c == QLatin1Char('-') ||
                c == QLatin1Char('e') || c == QLatin1Char('E') || separator.contains(c);
     });
     bool ok = false;
-    const double value = plain ? locale.toDouble(number, &ok) : 0.0;
+    double value = 0.0;
+    if (plain) {
+        QString cText = number.toString();
+        cText.replace(separator, QStringLiteral("."));
+        value = QLocale::c().toDouble(cText, &ok);
+    }
     if (!ok || !std::isfinite(value))
         throw Error::invalidFloat(text);
     return value;
@@ -123,10 +131,10 @@ double storedTimeValue(const QString &text)
     try {
         return timeValue(text);
     } catch (const Error &) {
+        // Written where the separator was "." or ",": read it as if written here.
         const QString separator = timeLocale().decimalPoint();
-        const QChar other = separator == QLatin1String(".") ? QLatin1Char(',') : QLatin1Char('.');
         QString respelled = text;
-        respelled.replace(other, separator);
+        respelled.replace(QLatin1Char('.'), separator).replace(QLatin1Char(','), separator);
         if (respelled == text)
             throw;
         try {

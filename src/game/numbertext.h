@@ -18,16 +18,16 @@ int integerValue(const QString &text);
 // The user's locale as used for times: its decimal separator, no digit grouping.
 QLocale timeLocale();
 
-// A time in seconds as shown in the time box: up to 15 significant digits, no trailing
-// zeros, the locale's decimal separator ("0.1", "1", "12.3").
+// A time in seconds as shown in the time box: ASCII digits, up to 15 significant, no
+// trailing zeros, and the locale's decimal separator ("0.1", "1", "12,3").
 QString timeText(double seconds);
 
-// Seconds in a time text written with the locale's decimal separator, blanks around
-// allowed. Throws Error::invalidFloat otherwise.
+// Seconds in a time text of ASCII digits and the locale's decimal separator, blanks
+// around allowed. Throws Error::invalidFloat otherwise.
 double timeValue(const QString &text);
 
-// Like timeValue, but also reads a text written under a locale whose decimal separator
-// was the other of "." and ",", as a record file from another machine may hold.
+// Like timeValue, but also reads a text written with "." or "," as its separator, as a
+// record file written under another locale holds.
 double storedTimeValue(const QString &text);
 
 } // namespace zorkan

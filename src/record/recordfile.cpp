@@ -25,6 +25,9 @@ void LoadRecord(Board &board, GameView &view)
     const QFileInfo info(board.RecordFile);
     if (!info.exists() || info.isDir())
         return;
+    // A FIFO or a device would block the read or never end it.
+    if (!info.isFile())
+        throw Error::cannotOpenFile(board.RecordFile);
 
     QFile file(board.RecordFile);
     if (!file.open(QIODevice::ReadOnly))

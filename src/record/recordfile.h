@@ -14,7 +14,8 @@ QString defaultRecordFilePath();
 
 // Shows "no record" in the status line, then, if the file board.RecordFile exists, reads
 // it into the board and shows the record. A directory of that name is no file. Throws
-// Error on a file that cannot be opened or read, keeping the fields read before.
+// Error on a file that cannot be opened or read, or that is no regular file (a FIFO, a
+// device), keeping the fields read before.
 void LoadRecord(Board &board, GameView &view);
 
 // Writes the board's record and settings, then reads them back through LoadRecord. The

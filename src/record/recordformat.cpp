@@ -43,6 +43,18 @@ QByteArray storableLine(const QString &text)
     return *bytes;
 }
 
+// The record time as the file holds it. Some locales' decimal separators (the Arabic
+// one, say) have no Windows-1251 byte; such a time is stored with ".", which every
+// locale reads back.
+QString storableTime(const QString &time)
+{
+    if (isStorableText(time))
+        return time;
+    QString respelled = time;
+    respelled.replace(timeLocale().decimalPoint(), QStringLiteral("."));
+    return respelled;
+}
+
 // Walks the unscrambled text line by line with range-checked steps.
 class LineReader
 {
@@ -85,7 +97,7 @@ QByteArray encodeRecord(const Board &board)
     const QByteArray lineEnd("\r\n");
     QByteArray plain;
     for (const QString &line :
-         {board.RecordName, board.RecordTime, integerText(board.CellWidth),
+         {board.RecordName, storableTime(board.RecordTime), integerText(board.CellWidth),
           integerText(board.CellHeight), integerText(board.Columns), integerText(board.Rows)})
         plain += storableLine(line) + lineEnd;
     for (char &byte : plain)
@@ -107,6 +119,8 @@ void decodeRecord(const QByteArray &fileBytes, Board &board)
     LineReader reader(plain);
     reader.readText(board.RecordName);
     reader.readText(board.RecordTime);
+    // Every finished game compares with this time: an unreadable one is a broken file.
+    storedTimeValue(board.RecordTime);
     board.CellWidth = reader.readInteger(MinCellSize, MaxCellSize);
     board.CellHeight = reader.readInteger(MinCellSize, MaxCellSize);
     board.Columns = reader.readInteger(MinColumns, MaxColumns);

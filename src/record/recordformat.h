@@ -21,14 +21,16 @@ constexpr qsizetype MaxRecordFileSize = 64 * 1024;
 // character and there is no line break.
 bool isStorableText(const QString &text);
 
-// The file's bytes for the board's record and settings. Throws Error when the name or
-// time cannot be stored as they are (a character outside Windows-1251, a line break).
+// The file's bytes for the board's record and settings. A time whose decimal separator
+// Windows-1251 lacks is stored with ".". Throws Error when the name cannot be stored as
+// it is (a character outside Windows-1251, a line break).
 QByteArray encodeRecord(const Board &board);
 
 // Reads the file's bytes into the board's record and settings, one field after another,
 // so a failure leaves the fields before it read (a partly read name or time included).
 // Sizes are brought into the range the settings allow. Throws Error::rangeCheck when
-// the text ends early, Error::invalidInteger for a bad number.
+// the text ends early, Error::invalidFloat for a time that is no decimal number and
+// Error::invalidInteger for a bad size.
 void decodeRecord(const QByteArray &fileBytes, Board &board);
 
 // The status line's texts.

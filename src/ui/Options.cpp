@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -73,6 +74,8 @@ void TForm3::buildComponents()
     Label4 = zorkan::placeLabel(QStringLiteral("По вертикали:"), 18, 89, GroupBox2);
     ComboBox1 = new QComboBox(GroupBox2);
     ComboBox1->setEditable(true);
+    // Typing a layout and Enter must not add it to the four presets.
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems({SixByFour, FiveByFive, OtherLayout, QStringLiteral(" ")});
     ComboBox1->move(40, 21);
     ComboBox1->resize(106, ComboBox1->sizeHint().height());
@@ -175,6 +178,17 @@ void TForm3::Button2Click()
     reject();
 }
 
+void TForm3::releaseInterruptedClick()
+{
+    // When a click on a button moved the focus, its press reaches the button only after
+    // the error box closes, and the release went to the box: the click is lost, and the
+    // button must not stay drawn pressed.
+    QTimer::singleShot(0, this, [this] {
+        for (QPushButton *button : {Button1, Button2})
+            button->setDown(false);
+    });
+}
+
 namespace {
 
 bool dropsNonDigit(const QKeyEvent &event)
@@ -218,12 +232,15 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
         // Only a move to another control of this dialog counts as leaving a box.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            bool left = true;
             if (watched == Edit1)
-                zorkan::guarded(this, [this] { Edit1Exit(); });
+                left = zorkan::guarded(this, [this] { Edit1Exit(); });
             else if (watched == Edit3)
-                zorkan::guarded(this, [this] { Edit3Exit(); });
+                left = zorkan::guarded(this, [this] { Edit3Exit(); });
             else if (watched == Edit4)
-                zorkan::guarded(this, [this] { Edit4Exit(); });
+                left = zorkan::guarded(this, [this] { Edit4Exit(); });
+            if (!left)
+                releaseInterruptedClick();
         }
     }
     return ClickOnlyDialog::eventFilter(watched, event);

@@ -53,6 +53,8 @@ protected:
 
 private:
     void buildComponents();
+    // Raises the buttons again after an error box broke off a click on one of them.
+    void releaseInterruptedClick();
 
     TForm1 &m_owner;
 };

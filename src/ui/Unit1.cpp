@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,6 +98,8 @@ void TForm1::buildComponents()
     StatusBar1->setFixedHeight(StatusLineHeight);
     StatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_statusLabel = new QLabel(StatusBar1);
+    // The record holder's name comes from the player or the file: never markup.
+    m_statusLabel->setTextFormat(Qt::PlainText);
     // A long record must not widen the window of a small board.
     m_statusLabel->setMinimumWidth(1);
     StatusBar1->addWidget(m_statusLabel, 1);
@@ -109,6 +112,7 @@ void TForm1::buildComponents()
 
     Label1 = new QLabel(QStringLiteral("24"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     QPalette indicatorColours = Label1->palette();
     indicatorColours.setColor(QPalette::WindowText, QColor(0, 128, 0));
     Label1->setPalette(indicatorColours);
@@ -212,10 +216,13 @@ void TForm1::FormActivate()
     MP->setFont(zorkan::withPointSize(MP->font(), cellHeight / 2));
     const int boardPoints = MP->font().pointSize();
 
-    // Centred by the width the indicator has now; its left edge then stays put.
-    Label1->move(MP->width() / 2 - Label1->width() / 2, Label1->y());
+    // Centred by the width the indicator has now; its left edge then stays put. After a
+    // change from large cells to small ones that width is still the large font's, so the
+    // result is kept inside the strip, which is as wide as the board.
+    const int centredLeft = MP->width() / 2 - Label1->width() / 2;
     Label1->setFont(zorkan::withPointSize(Label1->font(), boardPoints / 2));
     Label1->adjustSize();
+    Label1->move(std::max(0, std::min(centredLeft, MP->width() - Label1->width())), Label1->y());
     Edit1->setFont(zorkan::withPointSize(Edit1->font(), boardPoints / 2));
 
     const int editHeight = Edit1->sizeHint().height();
@@ -230,6 +237,25 @@ void TForm1::centreOnPrimaryScreen()
 {
     adjustSize();
     zorkan::centreOnPrimaryScreen(*this);
+}
+
+void TForm1::keepOnScreen()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    const QPoint inside = zorkan::topLeftInside(frameGeometry(), where->availableGeometry());
+    if (inside != frameGeometry().topLeft())
+        move(inside);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // A new board keeps the window's top-left corner, unless that would push the window
+    // over an edge of the screen, where START or the bottom rows could not be reached.
+    if (isVisible())
+        keepOnScreen();
 }
 
 void TForm1::Button1Click()
@@ -259,6 +285,8 @@ void TForm1::N1Click()
 {
     zorkan::guarded(this, [this] {
         auto *dialog = new TForm3(*this);
+        // Nothing reads a closed dialog; it gives its memory back when it closes.
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
         FormActivate();
         dialog->exec();
     });
@@ -266,7 +294,11 @@ void TForm1::N1Click()
 
 void TForm1::N2Click()
 {
-    zorkan::guarded(this, [this] { (new TAboutBox(this))->exec(); });
+    zorkan::guarded(this, [this] {
+        auto *box = new TAboutBox(this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->exec();
+    });
 }
 
 QString TForm1::timeText() const
@@ -318,5 +350,7 @@ void TForm1::setStatusText(const QString &text)
 
 void TForm1::openNewRecordDialog()
 {
-    (new TForm4(*this))->exec();
+    auto *dialog = new TForm4(*this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->exec();
 }

@@ -67,13 +67,20 @@ public:
     void FormActivate();
     // Destroys cells 1..count and empties their slots.
     void destroyCells(int count);
-    // Puts the window in the middle of the primary screen.
+    // Puts the window in the middle of the primary screen, or at its top-left corner when
+    // the window is larger.
     void centreOnPrimaryScreen();
+    // Moves the window just enough to lie inside its screen's available area; a window
+    // larger than the area starts at its top-left corner.
+    void keepOnScreen();
 
     void Button1Click();
     void Timer1Timer();
     void N1Click();
     void N2Click();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // zorkan::GameView

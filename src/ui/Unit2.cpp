@@ -12,6 +12,7 @@ TFr::TFr(int slot, QWidget *parent) : QFrame(parent), P(new QLabel(this)), m_slo
     P->setFrameStyle(QFrame::Panel | QFrame::Raised);
     P->setLineWidth(1);
     P->setAlignment(Qt::AlignCenter);
+    P->setTextFormat(Qt::PlainText);
     P->installEventFilter(this);
     resize(P->size());
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace zorkan {
 
 void ClickOnlyDialog::keyPressEvent(QKeyEvent *event)
@@ -24,8 +26,22 @@ void ClickOnlyDialog::keyPressEvent(QKeyEvent *event)
 
 void centreOnPrimaryScreen(QWidget &window)
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().center() - window.rect().center());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = window.frameGeometry();
+    frame.moveCenter(area.center());
+    window.move(topLeftInside(frame, area));
+}
+
+QPoint topLeftInside(const QRect &frame, const QRect &area)
+{
+    const auto along = [](int position, int size, int start, int room) {
+        return size >= room ? start : std::clamp(position, start, start + room - size);
+    };
+    return {along(frame.x(), frame.width(), area.x(), area.width()),
+            along(frame.y(), frame.height(), area.y(), area.height())};
 }
 
 QLabel *placeLabel(const QString &text, int left, int top, QWidget *parent)

@@ -20,8 +20,14 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-// Puts a window in the middle of the primary screen.
+// Puts a window in the middle of the primary screen, or at its top-left corner when it
+// is larger than the screen.
 void centreOnPrimaryScreen(QWidget &window);
+
+// Where a window whose frame is at frame goes so that it lies inside area, moved no
+// further than it must be. On an axis where it is larger than area, it starts where
+// area starts, so its title bar and menu stay reachable.
+QPoint topLeftInside(const QRect &frame, const QRect &area);
 
 // A label at left, top, sized to its text.
 QLabel *placeLabel(const QString &text, int left, int top, QWidget *parent);

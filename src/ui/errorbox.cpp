@@ -20,6 +20,8 @@ QMessageBox *createErrorBox(QWidget *parent, const QString &message)
     auto *box = new QMessageBox(QMessageBox::Critical, applicationTitle(), errorReportText(message),
                                 QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Messages quote names, file contents and typed text: shown as they are, never as markup.
+    box->setTextFormat(Qt::PlainText);
     return box;
 }
 

@@ -20,7 +20,10 @@ void registerSubstitutes()
         const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
                                QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")};
         QFont::insertSubstitutions(InterfaceFamily, sans);
-        QFont::insertSubstitutions(BoardFamily, sans);
+        // The board's numbers are half the cell height in points; only a narrow face fits
+        // "100" into a square cell at that size.
+        QFont::insertSubstitutions(BoardFamily,
+                                   QStringList{QStringLiteral("Liberation Sans Narrow")} + sans);
         return true;
     }();
     Q_UNUSED(registered);
