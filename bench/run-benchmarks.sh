@@ -154,5 +154,6 @@ run_other() {
 # shellcheck disable=SC2086 # extra flags are meant to split
 run_other bench_arrange ${BENCH_ARRANGE_ARGS:-}
 run_other bench_clock_cpu
+run_other bench_dialog_memory
 
 exit "$status"

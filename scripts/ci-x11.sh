@@ -32,17 +32,27 @@ done
 [[ -s $work/display ]] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$(cat "$work/display")"
 
-XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
-game_pid=$!
+# start_game CONFIG_HOME: starts the game and sets window to its top-level window's id.
+start_game() {
+    XDG_CONFIG_HOME="$1" QT_QPA_PLATFORM=xcb "$game" >"$work/game.log" 2>&1 &
+    game_pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xwininfo -root -tree 2>/dev/null | awk '/"Зоркан"/ {print $1; exit}')
+        [[ -n $window ]] && break
+        kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game exited"; cat "$work/game.log"; exit 1; }
+        sleep 0.1
+    done
+    [[ -n $window ]] || { echo "FAIL: no window titled Зоркан appeared"; cat "$work/game.log"; exit 1; }
+}
 
-window=""
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree 2>/dev/null | awk '/"Зоркан"/ {print $1; exit}')
-    [[ -n $window ]] && break
-    kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game exited"; cat "$work/game.log"; exit 1; }
-    sleep 0.1
-done
-[[ -n $window ]] || { echo "FAIL: no window titled Зоркан appeared"; cat "$work/game.log"; exit 1; }
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+start_game "$work/config"
 
 title=$(xprop -id "$window" _NET_WM_NAME)
 expected='_NET_WM_NAME(UTF8_STRING) = "Зоркан"'
@@ -52,8 +62,26 @@ if [[ $title != "$expected" ]]; then
 fi
 echo "PASS: the game shows a window titled exactly \"Зоркан\" on $DISPLAY ($(xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}'))"
 
+stop_game
+
+# A stored board of 10 x 10 cells of 1000 pixels is far larger than the screen: the
+# window must still start with its top-left corner, and so its menu and START, on it.
+mkdir -p "$work/huge/zorkan"
+# The record file: six lines, every byte plus 51, then a plain CR LF.
+perl -e 'print map({ chr((ord($_) + 51) % 256) } split(//, "X\r\n99\r\n1000\r\n1000\r\n10\r\n10\r\n")), "\r\n"' \
+    >"$work/huge/zorkan/mem.cfg"
+start_game "$work/huge"
+sleep 0.5
+read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
+size=$(xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}')
+if ((left < 0 || top < 0 || left >= 1024 || top >= 768)); then
+    echo "FAIL: with a 10 x 10 board of 1000-pixel cells the window's top-left corner is at $left,$top, off the 1024 x 768 screen"
+    exit 1
+fi
+echo "PASS: with a 10 x 10 board of 1000-pixel cells (window ${size% }) the top-left corner is on the screen, at $left,$top"
+stop_game
+
 # The widget tests again, through the xcb platform: real windows, focus and input.
-kill "$game_pid" 2>/dev/null || true
 failed=0
 for test in tst_mainwindow tst_cell tst_dialogs tst_translations; do
     if XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$build_dir/$test" >"$work/$test.log" 2>&1; then
