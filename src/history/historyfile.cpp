@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "historyfile.h"
+
+#include "game/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace zorkan {
+
+namespace {
+
+QByteArray headerLine()
+{
+    return QByteArray(HistoryHeader) + '\n';
+}
+
+// Whether the file's last byte is a line end, read from the end whatever its length.
+bool endsWithLineEnd(QFile &file)
+{
+    return file.seek(file.size() - 1) && file.read(1) == "\n";
+}
+
+} // namespace
+
+QString defaultHistoryFilePath()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return dataHome + QStringLiteral("/zorkan/history.csv");
+}
+
+void appendFinishedGame(const QString &path, const HistoryEntry &entry)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    // Append mode: every write lands at the file's end, even with another game running;
+    // unbuffered, so the line reaches the system in one write.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+        throw Error::cannotOpenFile(path);
+
+    QByteArray bytes;
+    if (file.size() == 0)
+        bytes = headerLine();
+    else if (!endsWithLineEnd(file))
+        bytes = "\n";
+    bytes += encodeHistoryLine(entry);
+    if (file.write(bytes) != bytes.size() || !file.flush())
+        throw Error::streamWrite();
+}
+
+HistoryReading readHistory(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        return {{}, false};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {{}, false};
+    return {decodeHistory(bytes), true};
+}
+
+void clearHistory(const QString &path)
+{
+    if (!QFile::exists(path))
+        return;
+    // A header-only file rather than a removal: the same all-or-nothing rename as the
+    // record file, and the history stays a well-formed CSV file for anyone reading it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error::cannotCreateFile(path);
+    const QByteArray bytes = headerLine();
+    // commit() ignores a failed flush of QSaveFile's buffer (QTBUG-75077): flush first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        throw Error::streamWrite();
+    }
+    if (!file.commit())
+        throw Error::streamWrite();
+}
+
+} // namespace zorkan
