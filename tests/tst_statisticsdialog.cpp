@@ -208,7 +208,7 @@ private slots:
         ProgressChart chart;
         chart.resize(500, 300);
         const QImage empty = chart.grab().toImage();
-        chart.setGames(entries);
+        chart.setGames(std::make_shared<const std::vector<HistoryEntry>>(std::move(entries)));
         const QImage drawn = chart.grab().toImage();
         QCOMPARE(drawn.size(), empty.size());
         QVERIFY(drawn != empty);

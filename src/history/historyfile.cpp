@@ -58,6 +58,15 @@ HistoryReading readHistory(const QString &path)
         return {};
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
         return {{}, false};
+    if (file.size() == 0)
+        return {};
+    // Mapped rather than copied: a long history is read once, front to back.
+    if (uchar *mapped = file.map(0, file.size())) {
+        const QByteArrayView bytes(reinterpret_cast<const char *>(mapped), file.size());
+        HistoryReading reading{decodeHistory(bytes), true};
+        file.unmap(mapped);
+        return reading;
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, false};

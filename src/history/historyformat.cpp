@@ -173,17 +173,17 @@ std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
+    // One pass over the bytes: this runs for every line of a long history.
     std::array<QByteArrayView, FieldCount> fields;
     int found = 0;
     qsizetype start = 0;
-    for (;;) {
-        const qsizetype comma = line.indexOf(',', start);
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != ',')
+            continue;
         if (found == FieldCount)
             return std::nullopt;
-        fields[found++] = line.sliced(start, (comma < 0 ? line.size() : comma) - start);
-        if (comma < 0)
-            break;
-        start = comma + 1;
+        fields[found++] = line.sliced(start, i - start);
+        start = i + 1;
     }
     if (found != FieldCount)
         return std::nullopt;

@@ -20,9 +20,26 @@ double averageSeconds(std::vector<HistoryEntry>::const_iterator first,
 
 std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<HistoryEntry> &games)
 {
+    // Counted first, so each list is allocated once; games in a row mostly share a size,
+    // so the last list found is tried before the map is searched.
+    std::map<BoardSize, size_t> counts;
+    auto counted = counts.end();
+    for (const HistoryEntry &game : games) {
+        const BoardSize size{game.columns, game.rows};
+        if (counted == counts.end() || counted->first != size)
+            counted = counts.try_emplace(size, 0).first;
+        ++counted->second;
+    }
     std::map<BoardSize, std::vector<HistoryEntry>> sizes;
-    for (const HistoryEntry &game : games)
-        sizes[BoardSize{game.columns, game.rows}].push_back(game);
+    for (const auto &[size, count] : counts)
+        sizes[size].reserve(count);
+    auto filled = sizes.end();
+    for (const HistoryEntry &game : games) {
+        const BoardSize size{game.columns, game.rows};
+        if (filled == sizes.end() || filled->first != size)
+            filled = sizes.find(size);
+        filled->second.push_back(game);
+    }
     return sizes;
 }
 

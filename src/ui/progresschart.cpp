@@ -45,10 +45,11 @@ ProgressChart::ProgressChart(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ProgressChart::setGames(std::vector<zorkan::HistoryEntry> games)
+void ProgressChart::setGames(Games games)
 {
     m_games = std::move(games);
-    m_average = zorkan::movingAverage(m_games, zorkan::AverageWindow);
+    m_average =
+        m_games ? zorkan::movingAverage(*m_games, zorkan::AverageWindow) : std::vector<double>();
     m_picture = QPixmap();
     update();
 }
@@ -89,15 +90,16 @@ void ProgressChart::drawChart(QPainter &painter) const
                      height() - TopMargin - BottomMargin);
     painter.setPen(Qt::gray);
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
-    if (m_games.empty() || plot.width() < 10 || plot.height() < 10) {
+    if (gameCount() == 0 || plot.width() < 10 || plot.height() < 10) {
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap,
                          QStringLiteral("Здесь появится график,\nкогда будут сыграны игры"));
         return;
     }
 
+    const std::vector<zorkan::HistoryEntry> &all = *m_games;
     const std::vector<zorkan::ChartColumn> columns =
-        zorkan::chartColumns(m_games, m_average, plot.width());
+        zorkan::chartColumns(all, m_average, plot.width());
     // The range covers the points but not a rare very slow game (one left running while
     // the player was away): those are drawn at the top edge.
     std::vector<double> slowest;
@@ -121,7 +123,7 @@ void ProgressChart::drawChart(QPainter &painter) const
         const double clamped = std::clamp(seconds, low, high);
         return plot.bottom() - (clamped - low) / (high - low) * (plot.height() - 1);
     };
-    const double count = double(m_games.size());
+    const double count = double(all.size());
     const auto xOf = [&](double game) {
         return plot.left() + 0.5 + (game + 0.5) / count * (plot.width() - 1);
     };
@@ -142,7 +144,7 @@ void ProgressChart::drawChart(QPainter &painter) const
                      Qt::AlignRight | Qt::AlignBottom, QStringLiteral("сек."));
 
     // Dates under the games they belong to, as many as fit.
-    const int dateCount = std::clamp(plot.width() / (DateLabelWidth + 24), 1, int(m_games.size()));
+    const int dateCount = std::clamp(plot.width() / (DateLabelWidth + 24), 1, int(all.size()));
     const QString dateFormat = QStringLiteral("dd.MM.yyyy");
     for (int i = 0; i < dateCount; ++i) {
         const int game =
@@ -153,14 +155,14 @@ void ProgressChart::drawChart(QPainter &painter) const
         painter.setPen(palette().color(QPalette::Text));
         const int left = std::clamp(x - DateLabelWidth / 2, 0, width() - DateLabelWidth);
         painter.drawText(QRect(left, plot.bottom() + 6, DateLabelWidth, metrics.height()),
-                         Qt::AlignCenter, m_games[size_t(game)].finished().toString(dateFormat));
+                         Qt::AlignCenter, all[size_t(game)].finished().toString(dateFormat));
     }
 
     // The games: a dot each while every game has a pixel column, smaller as they crowd;
     // beyond that, each column's span from its fastest to its slowest game.
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setClipRect(plot.adjusted(1, 1, -1, -1));
-    const auto games = qsizetype(m_games.size());
+    const auto games = qsizetype(all.size());
     if (games <= plot.width()) {
         const double radius = games * 8 <= plot.width()   ? 3.2
                               : games * 3 <= plot.width() ? 2.4

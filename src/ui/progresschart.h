@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 // Draws every game of one board size in the order played: a point per game, seconds
@@ -22,9 +23,11 @@ class ProgressChart : public QWidget
 public:
     explicit ProgressChart(QWidget *parent = nullptr);
 
-    // The games to show, in order; empty shows a note instead of a chart.
-    void setGames(std::vector<zorkan::HistoryEntry> games);
-    int gameCount() const { return int(m_games.size()); }
+    // The games to show, in order, shared with the window that read them; none or an
+    // empty list shows a note instead of a chart.
+    using Games = std::shared_ptr<const std::vector<zorkan::HistoryEntry>>;
+    void setGames(Games games);
+    int gameCount() const { return m_games ? int(m_games->size()) : 0; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -36,7 +39,7 @@ protected:
 private:
     void drawChart(QPainter &painter) const;
 
-    std::vector<zorkan::HistoryEntry> m_games;
+    Games m_games;
     std::vector<double> m_average;
     QPixmap m_picture;
 };

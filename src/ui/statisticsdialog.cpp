@@ -160,7 +160,10 @@ void StatisticsDialog::load(zorkan::BoardSize preferred)
     notice->setVisible(!reading.opened);
     if (!reading.opened)
         notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.").arg(m_historyFile));
-    m_sizes = zorkan::gamesBySize(reading.games);
+    m_sizes.clear();
+    for (auto &[size, games] : zorkan::gamesBySize(reading.games))
+        m_sizes.emplace(
+            size, std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(games)));
     if (!m_sizes.count(preferred) && !reading.games.empty())
         preferred = {reading.games.back().columns, reading.games.back().rows};
 
@@ -179,7 +182,8 @@ void StatisticsDialog::showSize(int index)
 {
     static const std::vector<zorkan::HistoryEntry> none;
     const auto found = index < 0 ? m_sizes.end() : m_sizes.find(shownSize());
-    const std::vector<zorkan::HistoryEntry> &games = found != m_sizes.end() ? found->second : none;
+    const ProgressChart::Games shared = found != m_sizes.end() ? found->second : nullptr;
+    const std::vector<zorkan::HistoryEntry> &games = shared ? *shared : none;
 
     const zorkan::SizeFigures figures = zorkan::sizeFigures(games);
     const bool any = figures.games > 0;
@@ -203,7 +207,7 @@ void StatisticsDialog::showSize(int index)
         cell(1, zorkan::timeLocale().toString(game.seconds(), 'f', 1), Qt::AlignRight);
         cell(2, QString::number(game.misses), Qt::AlignRight);
     }
-    chart->setGames(games);
+    chart->setGames(shared);
 }
 
 void StatisticsDialog::clearClicked()

@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -54,5 +55,6 @@ private:
     void clearClicked();
 
     QString m_historyFile;
-    std::map<zorkan::BoardSize, std::vector<zorkan::HistoryEntry>> m_sizes;
+    // Shared with the chart, which keeps the shown size's games without a copy.
+    std::map<zorkan::BoardSize, std::shared_ptr<const std::vector<zorkan::HistoryEntry>>> m_sizes;
 };
