@@ -120,7 +120,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(QDir().mkpath(path));
         QCOMPARE(errorFrom([&] { zorkan::appendFinishedGame(path, game(1)); }),
-                 QStringLiteral("Cannot open file %1").arg(path));
+                 QStringLiteral("Не удалось записать игру в историю %1").arg(path));
     }
 
     void missingFileIsAnEmptyHistory()
@@ -167,7 +167,7 @@ private slots:
             if (!full.active())
                 QSKIP("cannot limit the file size");
             QCOMPARE(errorFrom([&] { zorkan::clearHistory(path); }),
-                     QStringLiteral("Stream write error"));
+                     QStringLiteral("Не удалось очистить историю %1").arg(path));
         }
         QCOMPARE(contents(path), before);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"history.csv"});

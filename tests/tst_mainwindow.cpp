@@ -251,7 +251,8 @@ private slots:
         }
         QTest::qWait(50);
         QCOMPARE(errors.seen, 1);
-        QCOMPARE(errors.text, QStringLiteral("Cannot open file %1.").arg(fixture.historyFile));
+        QCOMPARE(errors.text,
+                 QStringLiteral("Не удалось записать игру в историю %1.").arg(fixture.historyFile));
     }
 
     void aTickRepaintsOnlyTheTimeBox()

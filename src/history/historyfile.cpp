@@ -18,6 +18,17 @@ QByteArray headerLine()
     return QByteArray(HistoryHeader) + '\n';
 }
 
+// The history is new to the program, so its failures speak the player's language.
+Error cannotAppend(const QString &path)
+{
+    return Error(QStringLiteral("Не удалось записать игру в историю %1").arg(path));
+}
+
+Error cannotClear(const QString &path)
+{
+    return Error(QStringLiteral("Не удалось очистить историю %1").arg(path));
+}
+
 // Whether the file's last byte is a line end, read from the end whatever its length.
 bool endsWithLineEnd(QFile &file)
 {
@@ -39,7 +50,7 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
     // Append mode: every write lands at the file's end, even with another game running;
     // unbuffered, so the line reaches the system in one write.
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        throw Error::cannotOpenFile(path);
+        throw cannotAppend(path);
 
     QByteArray bytes;
     if (file.size() == 0)
@@ -48,7 +59,7 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
         bytes = "\n";
     bytes += encodeHistoryLine(entry);
     if (file.write(bytes) != bytes.size() || !file.flush())
-        throw Error::streamWrite();
+        throw cannotAppend(path);
 }
 
 HistoryReading readHistory(const QString &path)
@@ -81,15 +92,15 @@ void clearHistory(const QString &path)
     // record file, and the history stays a well-formed CSV file for anyone reading it.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error::cannotCreateFile(path);
+        throw cannotClear(path);
     const QByteArray bytes = headerLine();
     // commit() ignores a failed flush of QSaveFile's buffer (QTBUG-75077): flush first.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
-        throw Error::streamWrite();
+        throw cannotClear(path);
     }
     if (!file.commit())
-        throw Error::streamWrite();
+        throw cannotClear(path);
 }
 
 } // namespace zorkan
