@@ -108,7 +108,10 @@ private slots:
             next = column.lastGame + 1;
             QCOMPARE(column.fastest, 20.0);
             QCOMPARE(column.slowest, 26.0);
-            QCOMPARE(column.average, average[size_t(column.lastGame)]);
+            double sum = 0;
+            for (int game = column.firstGame; game <= column.lastGame; ++game)
+                sum += average[size_t(game)];
+            QCOMPARE(column.average, sum / (column.lastGame - column.firstGame + 1));
         }
         QCOMPARE(next, 100'000);
     }

@@ -92,16 +92,20 @@ std::vector<ChartColumn> chartColumns(const std::vector<HistoryEntry> &games,
     const auto count = qint64(games.size());
     const qint64 shown = std::min<qint64>(columns, count);
     result.reserve(size_t(shown));
+    double averageSum = 0;
     for (qint64 i = 0; i < count; ++i) {
         const auto place = qsizetype(i * shown / count);
         const double seconds = games[size_t(i)].seconds();
-        if (place == qsizetype(result.size()))
+        if (place == qsizetype(result.size())) {
             result.push_back({int(i), int(i), seconds, seconds, 0});
+            averageSum = 0;
+        }
         ChartColumn &column = result.back();
         column.lastGame = int(i);
         column.fastest = std::min(column.fastest, seconds);
         column.slowest = std::max(column.slowest, seconds);
-        column.average = average[size_t(i)];
+        averageSum += average[size_t(i)];
+        column.average = averageSum / (column.lastGame - column.firstGame + 1);
     }
     return result;
 }

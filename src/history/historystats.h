@@ -45,8 +45,9 @@ std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int wi
 
 // The games thinned to what a chart with the given number of pixel columns can show:
 // game i falls in column i * columns / games. Each column keeps its games' fastest and
-// slowest time and the moving average at its last game. Without more games than
-// columns, each game keeps a column of its own.
+// slowest time and the mean of the moving average over its games, so the line stays as
+// smooth as the average itself. Without more games than columns, each game keeps a
+// column of its own.
 struct ChartColumn
 {
     int firstGame = 0;
