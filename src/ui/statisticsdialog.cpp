@@ -60,6 +60,8 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     : QDialog(parent), m_historyFile(historyFile)
 {
     setWindowTitle(QStringLiteral("Статистика"));
+    // Like the About box: the main window stays on top, and so must this one.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     // Fits a 1024 x 768 screen with room for the desktop's panels.
     resize(760, 560);
 
