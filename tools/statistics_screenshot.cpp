@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Draws the statistics window over a made-up history, for the README's picture.
-// Usage: statistics_screenshot [OUTPUT.png]   (docs/statistics.png by default)
+// Usage: statistics_screenshot [OUTPUT.png [GAMES]]
+// OUTPUT.png is docs/statistics.png by default; GAMES spreads that many 6 x 4 games over
+// the same two months instead of the usual few a day, to see the chart crowded.
 #include "history/historyfile.h"
 #include "ui/statisticsdialog.h"
 
@@ -11,28 +13,35 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 namespace {
 
-// Two months of practice on 6 x 4, a few games most evenings, getting faster; and some
-// games on 5 x 5. Seeded, so the picture only changes when the window does.
-void writeSampleHistory(const QString &path)
+// Two months of practice on 6 x 4, a few games most evenings (or `total` games spread
+// evenly), getting faster; and some games on 5 x 5. Seeded, so the picture only changes
+// when the window does.
+void writeSampleHistory(const QString &path, int total)
 {
     std::mt19937 random(2026);
     std::normal_distribution<double> noise(0.0, 1.0);
     std::uniform_int_distribution<int> gamesOnADay(0, 7);
     const QDateTime firstDay(QDate(2026, 10, 12), QTime(19, 0), Qt::OffsetFromUTC, 3 * 3600);
+    constexpr int Days = 64;
+    // The usual sample plays about 220 games.
+    const double learning = total > 0 ? total * 0.4 : 90.0;
     int played = 0;
-    for (int day = 0; day < 64; ++day) {
-        const int games = gamesOnADay(random);
+    for (int day = 0; day < Days; ++day) {
+        const int games =
+            total > 0 ? (total * (day + 1) / Days - total * day / Days) : gamesOnADay(random);
         for (int g = 0; g < games; ++g, ++played) {
-            const double typical = 23.0 + 21.0 * std::exp(-played / 90.0);
+            const double typical = 23.0 + 21.0 * std::exp(-played / learning);
             const double seconds = std::max(14.0, typical + noise(random) * typical * 0.12);
             const int misses = std::max(
-                0, int(std::lround(noise(random) * 1.2 + 2.5 * std::exp(-played / 120.0))));
+                0,
+                int(std::lround(noise(random) * 1.2 + 2.5 * std::exp(-played / learning / 1.3))));
             zorkan::HistoryEntry entry;
-            const QDateTime finished = firstDay.addDays(day).addSecs(g * 95);
+            const QDateTime finished = firstDay.addDays(day).addSecs(g * 95 % 80000);
             entry.finishedUtc = finished.toSecsSinceEpoch();
             entry.utcOffsetSeconds = finished.offsetFromUtc();
             entry.columns = 6;
@@ -60,10 +69,11 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString output =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/statistics.png");
+    const int games = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
     QTemporaryDir folder;
     const QString history = folder.filePath(QStringLiteral("history.csv"));
     try {
-        writeSampleHistory(history);
+        writeSampleHistory(history, games);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "cannot write the sample history: %s\n", error.what());
         return 1;
