@@ -11,6 +11,8 @@
 
 namespace zorkan {
 
+// A board's shape, columns first: 4 x 6 is another size than 6 x 4. Ordered, so sizes
+// list the same way every time.
 struct BoardSize
 {
     int columns = 0;
