@@ -39,14 +39,17 @@ run: build
 test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-# Coverage-guided fuzzing of the record file reader (clang + libFuzzer).
+# Coverage-guided fuzzing of the record and history file readers (clang + libFuzzer),
+# each for FUZZ_SECONDS.
 fuzz: ci-deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZORKAN_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_record_reader
-	mkdir -p build/fuzz/corpus
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_record_reader fuzz_history_reader
+	mkdir -p build/fuzz/corpus build/fuzz/corpus-history
 	build/fuzz/fuzz_record_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 		-timeout=5 build/fuzz/corpus tests/fuzz-seeds
+	build/fuzz/fuzz_history_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+		-timeout=5 build/fuzz/corpus-history tests/fuzz-seeds-history
 
 bench: ci-deps build
 	bench/run-benchmarks.sh $(BUILD_DIR)

@@ -3,7 +3,8 @@
 # Runs the benchmarks: game vs bare window start-up and peak memory on a private Xvfb, then the rest.
 # Usage: run-benchmarks.sh BUILD_DIR
 # Environment: BENCH_RUNS (21), BENCH_WARMUP (2), BENCH_SETTLE_MS (500), BENCH_TIMEOUT (20),
-#              BENCH_GOAL (1.15), BENCH_ARRANGE_ARGS (extra Google Benchmark flags)
+#              BENCH_GOAL (1.15), BENCH_ARRANGE_ARGS (extra Google Benchmark flags),
+#              BENCH_STATISTICS_RUNS (11)
 set -euo pipefail
 
 [[ $# -eq 1 && -d $1 ]] || { echo "usage: $0 BUILD_DIR" >&2; exit 2; }
@@ -155,5 +156,8 @@ run_other() {
 run_other bench_arrange ${BENCH_ARRANGE_ARGS:-}
 run_other bench_clock_cpu
 run_other bench_dialog_memory
+# Drawn off screen: the window's own cost, without the X server's.
+# shellcheck disable=SC2086 # an empty setting must vanish
+QT_QPA_PLATFORM=offscreen run_other bench_statistics ${BENCH_STATISTICS_RUNS:-}
 
 exit "$status"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Program entry: the application and its one main window.
 
+#include "history/historyfile.h"
 #include "record/recordfile.h"
 #include "ui/Unit1.h"
 #include "ui/errorbox.h"
@@ -40,6 +41,7 @@ int main(int argc, char *argv[])
         const QScreen *screen = QGuiApplication::primaryScreen();
         const int desktopWidth = screen ? screen->virtualGeometry().width() : 1024;
         TForm1 window(desktopWidth, zorkan::defaultRecordFilePath());
+        window.setHistoryFile(zorkan::defaultHistoryFilePath());
         window.centreOnPrimaryScreen();
         window.show();
         if (const QString error = window.startupError(); !error.isEmpty())

@@ -4,6 +4,7 @@
 
 #include "game/board.h"
 #include "game/errors.h"
+#include "game/finishedgame.h"
 #include "game/gameview.h"
 #include "record/recordformat.h"
 
@@ -45,6 +46,9 @@ public:
     QString status;
     int newRecordDialogs = 0;
     std::function<void()> onNewRecordDialog;
+    std::vector<FinishedGame> finishedGames;
+    // Whether the last game was reported before any new-record dialog opened.
+    bool finishedBeforeRecordCheck = false;
 
     QString timeText() const override { return time; }
     void setTimeText(const QString &text) override { time = text; }
@@ -64,6 +68,12 @@ public:
         ++newRecordDialogs;
         if (onNewRecordDialog)
             onNewRecordDialog();
+    }
+    void gameFinished(const FinishedGame &game) override
+    {
+        // The record check comes after: no dialog may have opened yet.
+        finishedBeforeRecordCheck = newRecordDialogs == 0;
+        finishedGames.push_back(game);
     }
 };
 

@@ -190,6 +190,59 @@ private slots:
         QCOMPARE(table.game.NextNumber, 24);
     }
 
+    void finishedGameIsReportedBeforeTheRecordCheck()
+    {
+        Table table;
+        table.game.CellWidth = 50;
+        table.game.CellHeight = 40;
+        table.tick(123);
+        table.playAllButTheLast();
+        QVERIFY(table.view.finishedGames.empty());
+        table.game.release(table.cellShowing(24));
+        QCOMPARE(table.view.finishedGames.size(), size_t(1));
+        QVERIFY(table.view.finishedBeforeRecordCheck);
+        QCOMPARE(table.view.newRecordDialogs, 1);
+        const zorkan::FinishedGame &game = table.view.finishedGames.front();
+        QCOMPARE(game.columns, 6);
+        QCOMPARE(game.rows, 4);
+        QCOMPARE(game.cellWidth, 50);
+        QCOMPARE(game.cellHeight, 40);
+        QCOMPARE(game.timeText, QStringLiteral("12.3"));
+        QCOMPARE(game.misses, 0);
+    }
+
+    void missesCountWrongNumberedCellsWhileTheClockRuns()
+    {
+        Table table;
+        table.game.release(table.cellShowing(3));
+        table.game.release(table.cellShowing(1));
+        // The number just found is no longer the next one.
+        table.game.release(table.cellShowing(1));
+        QCOMPARE(table.game.misses(), 2);
+
+        // A blank cell is no miss.
+        const int blank = table.cellShowing(5);
+        table.view.captions[blank].clear();
+        table.game.release(blank);
+        QCOMPARE(table.game.misses(), 2);
+
+        // Nor is a release while the clock stands.
+        table.view.running = false;
+        table.game.release(table.cellShowing(7));
+        QCOMPARE(table.game.misses(), 2);
+        table.view.running = true;
+
+        table.view.captions[blank] = QString::number(table.game.Numbers[blank]);
+        for (int number = 2; number <= 24; ++number)
+            table.game.release(table.cellShowing(number));
+        QCOMPARE(table.view.finishedGames.back().misses, 2);
+
+        // START begins the count afresh.
+        SeededDraws draws(7);
+        table.game.start(draws);
+        QCOMPARE(table.game.misses(), 0);
+    }
+
     void recordCheck_data()
     {
         QTest::addColumn<QString>("locale");

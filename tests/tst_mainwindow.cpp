@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window: its layout, a whole game played with the mouse, and its failures.
 #include "game/numbertext.h"
+#include "history/historyformat.h"
 #include "ui/Unit4.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(form.N1->text(), QStringLiteral("Настройки"));
         QCOMPARE(form.N1->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(form.N2->text(), QStringLiteral("О программе"));
-        QCOMPARE(form.MainMenu1->actions(), (QList<QAction *>{form.N1, form.N2}));
+        QCOMPARE(form.MainMenu1->actions(), (QList<QAction *>{form.N1, form.N2, form.N3}));
         QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         for (int k = 1; k <= 24; ++k)
             QVERIFY(form.Cells[k]->P->text().isEmpty());
@@ -203,6 +204,88 @@ private slots:
         QCOMPARE(form.Edit1->text(), QStringLiteral("0"));
         QCOMPARE(form.game().NextNumber, 1);
         QVERIFY(form.Timer1->isActive());
+    }
+
+    void finishedGameIsAppendedToTheHistory_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en_US") << "en_US";
+        QTest::newRow("ru_RU") << "ru_RU";
+    }
+    void finishedGameIsAppendedToTheHistory()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        QVERIFY(QTest::qWaitFor([&] { return form.Edit1->text() != QLatin1String("0"); }, 2000));
+        // Two misses: wrong numbers while the clock runs.
+        fixture.click(fixture.cellShowing(3));
+        fixture.click(fixture.cellShowing(1));
+        fixture.click(fixture.cellShowing(1));
+        QVERIFY(!QFile::exists(fixture.historyFile));
+        for (int number = 2; number < 24; ++number)
+            fixture.click(fixture.cellShowing(number));
+        whenModalOpens<TForm4>([](TForm4 *dialog) { dialog->Button2->click(); });
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        fixture.click(fixture.cellShowing(24));
+        const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+        QFile file(fixture.historyFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QByteArray(zorkan::HistoryHeader));
+        QVERIFY(lines[2].isEmpty());
+        const QList<QByteArray> fields = lines[1].split(',');
+        QCOMPARE(fields.size(), 7);
+        const QDateTime finished =
+            QDateTime::fromString(QString::fromLatin1(fields[0]), Qt::ISODate);
+        QVERIFY(finished >= before && finished <= after);
+        QCOMPARE(finished.offsetFromUtc(), before.offsetFromUtc());
+        QCOMPARE(fields.mid(1, 4), (QList<QByteArray>{"6", "4", "85", "85"}));
+        // The time box's value, with "." and one decimal.
+        QCOMPARE(fields[5], QByteArray::number(zorkan::timeValue(form.Edit1->text()), 'f', 1));
+        QCOMPARE(fields[6], QByteArray("2"));
+    }
+
+    void gameAbandonedByStartIsNotKept()
+    {
+        WindowFixture fixture;
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        for (int number = 1; number < 24; ++number)
+            fixture.click(fixture.cellShowing(number));
+        fixture.clickStart();
+        fixture.click(fixture.cellShowing(1));
+        fixture.window.reset();
+        QVERIFY(!QFile::exists(fixture.historyFile));
+    }
+
+    void historyWriteFailureIsReportedOncePerSession()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        // A folder where the file should be.
+        QVERIFY(QDir().mkpath(fixture.historyFile));
+        // No record dialog in between.
+        form.game().RecordTime = QStringLiteral("-1");
+        QVERIFY(fixture.show());
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        for (int game = 0; game < 2; ++game) {
+            fixture.clickStart();
+            fixture.playToTheEnd();
+            QVERIFY(!form.Timer1->isActive());
+            QCOMPARE(form.Label1->text(), QStringLiteral("24"));
+            QVERIFY(form.Cells[1]->P->text().isEmpty());
+        }
+        QTest::qWait(50);
+        QCOMPARE(errors.seen, 1);
+        QCOMPARE(errors.text,
+                 QStringLiteral("Не удалось записать игру в историю %1.").arg(fixture.historyFile));
     }
 
     void aTickRepaintsOnlyTheTimeBox()

@@ -70,11 +70,12 @@ inline void typeText(QWidget *widget, const QString &text)
     }
 }
 
-// A main window on a record file in its own temporary folder.
+// A main window on a record file and a history file in its own temporary folder.
 struct WindowFixture
 {
     QTemporaryDir folder;
     QString recordFile = folder.filePath(QStringLiteral("zorkan/mem.cfg"));
+    QString historyFile = folder.filePath(QStringLiteral("zorkan/history.csv"));
     std::unique_ptr<TForm1> window;
 
     explicit WindowFixture(int desktopWidth = 1024) { open(desktopWidth); }
@@ -83,6 +84,7 @@ struct WindowFixture
     {
         window.reset();
         window = std::make_unique<TForm1>(desktopWidth, recordFile);
+        window->setHistoryFile(historyFile);
     }
 
     // Shows the window and waits until it is active, so that a dialog opened next does
@@ -120,6 +122,13 @@ struct WindowFixture
     }
 
     void clickStart() const { QTest::mouseClick(window->Button1, Qt::LeftButton); }
+
+    // Clicks every number in order after START; the last one may open a dialog.
+    void playToTheEnd() const
+    {
+        for (int number = 1; number <= window->game().CellCount; ++number)
+            click(cellShowing(number));
+    }
 };
 
 } // namespace zorkan::testing

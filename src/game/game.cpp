@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game.h"
 
+#include "finishedgame.h"
 #include "numbertext.h"
 
 namespace zorkan {
@@ -17,6 +18,7 @@ void Game::start(DrawSource &draws)
     for (int k = 1; k <= CellCount; ++k)
         m_view.setCellCaption(k, integerText(Numbers[k]));
     NextNumber = 1;
+    m_misses = 0;
     m_view.setIndicatorText(integerText(NextNumber));
     m_view.setTimeText(QStringLiteral("0"));
     // A running clock keeps its period, so the first tick after a restart may come early.
@@ -37,13 +39,17 @@ void Game::release(int cell)
     const QString caption = m_view.cellCaption(cell);
     if (caption.isEmpty())
         return;
-    if (integerValue(caption) != NextNumber)
+    if (integerValue(caption) != NextNumber) {
+        ++m_misses;
         return;
+    }
 
     ++NextNumber;
     if (NextNumber == CellCount + 1) {
         NextNumber = CellCount;
         m_view.stopClock();
+        m_view.gameFinished(
+            FinishedGame{Columns, Rows, CellWidth, CellHeight, m_view.timeText(), m_misses});
         RecordCheck();
         for (int k = 1; k <= CellCount; ++k)
             m_view.setCellCaption(k, QString());

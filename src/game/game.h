@@ -24,14 +24,20 @@ public:
     void tick();
 
     // A mouse release on a cell. Counts only while the clock runs and only on the cell
-    // showing NextNumber; the last number stops the clock and checks the record.
+    // showing NextNumber; the last number stops the clock, reports the finished game to
+    // the view and checks the record.
     void release(int cell);
+
+    // Releases in this game, while the clock ran, on a numbered cell that was not
+    // NextNumber. They change nothing on screen; the history keeps them.
+    int misses() const { return m_misses; }
 
     // Compares the finished game's time with the record; an equal time is a new record.
     void RecordCheck();
 
 private:
     GameView &m_view;
+    int m_misses = 0;
 };
 
 } // namespace zorkan

@@ -6,9 +6,11 @@
 
 namespace zorkan {
 
+struct FinishedGame;
+
 // The screen elements the game reads and writes: the time box, the next-number
-// indicator, the clock, the cells' captions, the status line and the new-record
-// dialog. The main window implements it; tests fake it.
+// indicator, the clock, the cells' captions, the status line, the new-record
+// dialog and the news of a finished game. The main window implements it; tests fake it.
 class GameView
 {
 public:
@@ -28,6 +30,9 @@ public:
 
     // Congratulates the player and asks for a name; returns when the dialog closes.
     virtual void openNewRecordDialog() = 0;
+
+    // The last number was found and the clock stopped; called before the record check.
+    virtual void gameFinished(const FinishedGame &game) = 0;
 
 protected:
     ~GameView() = default;

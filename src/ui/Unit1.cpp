@@ -9,9 +9,13 @@
 #include "errorbox.h"
 #include "fonts.h"
 #include "game/errors.h"
+#include "game/finishedgame.h"
+#include "history/historyfile.h"
 #include "record/recordfile.h"
+#include "statisticsdialog.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +143,11 @@ void TForm1::buildComponents()
     N2 = MainMenu1->addAction(QStringLiteral("О программе"));
     N2->setObjectName(QStringLiteral("N2"));
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+
+    N3 = MainMenu1->addAction(QStringLiteral("Статистика"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N3->setShortcut(Qt::Key_F3);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
 
     stack->addWidget(Panel1);
     stack->addWidget(StatusBar1);
@@ -301,6 +310,14 @@ void TForm1::N2Click()
     });
 }
 
+void TForm1::N3Click()
+{
+    zorkan::guarded(this, [this] {
+        StatisticsDialog dialog(m_historyFile, {m_game.Columns, m_game.Rows}, this);
+        dialog.exec();
+    });
+}
+
 QString TForm1::timeText() const
 {
     return Edit1->text();
@@ -353,4 +370,22 @@ void TForm1::openNewRecordDialog()
     auto *dialog = new TForm4(*this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->exec();
+}
+
+void TForm1::gameFinished(const zorkan::FinishedGame &game)
+{
+    if (m_historyFile.isEmpty())
+        return;
+    // A time box that holds no time is reported by the record check that follows.
+    const auto entry = zorkan::historyEntry(game, QDateTime::currentDateTime());
+    if (!entry)
+        return;
+    try {
+        zorkan::appendFinishedGame(m_historyFile, *entry);
+    } catch (...) {
+        if (m_historyFailureShown)
+            return;
+        m_historyFailureShown = true;
+        zorkan::showCurrentException(this);
+    }
 }

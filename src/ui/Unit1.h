@@ -44,6 +44,7 @@ public:
     QPushButton *Button1;
     QLineEdit *Edit1;
     QAction *N2;
+    QAction *N3;
 
     // The settings, record and deal.
     zorkan::Game &game() { return m_game; }
@@ -55,6 +56,10 @@ public:
     // The record file's failure met while the window was built, if any: it is shown once
     // after the window appears, and the game starts with the defaults.
     QString startupError() const { return m_startupError; }
+
+    // Where finished games are kept; none are kept while it is empty.
+    void setHistoryFile(const QString &path) { m_historyFile = path; }
+    QString historyFile() const { return m_historyFile; }
 
     void LoadRecord();
     void SaveRecord();
@@ -78,6 +83,8 @@ public:
     void Timer1Timer();
     void N1Click();
     void N2Click();
+    // Opens the statistics window on the history file.
+    void N3Click();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -94,6 +101,7 @@ private:
     void setCellCaption(int cell, const QString &text) override;
     void setStatusText(const QString &text) override;
     void openNewRecordDialog() override;
+    void gameFinished(const zorkan::FinishedGame &game) override;
 
     void buildComponents();
     void createCells();
@@ -104,6 +112,9 @@ private:
     QString m_startupError;
     // A failing tick fails again every 100 ms; one report per game is enough.
     bool m_tickFailureShown = false;
+    QString m_historyFile;
+    // The history is a bonus: a failing disk is reported once, then games go on unkept.
+    bool m_historyFailureShown = false;
 };
 
 // The program's one main window.

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+// The history file on disk: appending a finished game, reading the games, clearing.
+#pragma once
+
+#include "historyformat.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace zorkan {
+
+// $XDG_DATA_HOME (else ~/.local/share) + "/zorkan/history.csv".
+QString defaultHistoryFilePath();
+
+// Appends the game's line, creating the folder, and the header when the file is new or
+// empty. Earlier lines are never rewritten; the line goes out in one write and is flushed,
+// after a line end if a torn last line lacks one. Costs the same however long the file
+// is. Throws Error when the file cannot be written.
+void appendFinishedGame(const QString &path, const HistoryEntry &entry);
+
+// The games in the file, in the order they were played. A missing file is an empty
+// history; a file that exists but cannot be read is one too, with opened false.
+struct HistoryReading
+{
+    std::vector<HistoryEntry> games;
+    bool opened = true;
+};
+HistoryReading readHistory(const QString &path);
+
+// Replaces the file by one holding only the header, atomically: on failure the old file
+// stays whole and Error says why. A missing file is left missing.
+void clearHistory(const QString &path);
+
+} // namespace zorkan

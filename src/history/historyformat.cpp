@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: MIT
+#include "historyformat.h"
+
+#include "game/board.h"
+#include "game/errors.h"
+#include "game/finishedgame.h"
+#include "game/numbertext.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+
+namespace zorkan {
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 86400;
+// QDate's Julian day of 1970-01-01.
+constexpr qint64 UnixEpochJulianDay = 2440588;
+constexpr int FieldCount = 7;
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A fixed-width run of digits at the start of text.
+std::optional<int> fixedDigits(QByteArrayView text, qsizetype count)
+{
+    if (text.size() < count)
+        return std::nullopt;
+    int value = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (!isDigit(text[i]))
+            return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// Plain decimal digits, 1 to 9 of them, up to max.
+std::optional<int> digitsValue(QByteArrayView text, int max)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    const std::optional<int> value = fixedDigits(text, text.size());
+    if (!value || *value > max)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> inRange(QByteArrayView text, int min, int max)
+{
+    const std::optional<int> value = digitsValue(text, max);
+    if (!value || *value < min)
+        return std::nullopt;
+    return value;
+}
+
+// "12.3" or "12" in tenths; more decimals are rounded, as a hand edit may have them.
+std::optional<int> tenths(QByteArrayView text)
+{
+    const qsizetype point = text.indexOf('.');
+    const QByteArrayView whole = point < 0 ? text : text.first(point);
+    const std::optional<int> seconds = digitsValue(whole, MaxHistoryTenths / 10);
+    if (!seconds)
+        return std::nullopt;
+    qint64 value = qint64(*seconds) * 10;
+    if (point >= 0) {
+        const QByteArrayView fraction = text.sliced(point + 1);
+        if (fraction.isEmpty() || fraction.size() > 9 || !fixedDigits(fraction, fraction.size()))
+            return std::nullopt;
+        value += fraction[0] - '0';
+        if (fraction.size() > 1 && fraction[1] >= '5')
+            ++value;
+    }
+    if (value > MaxHistoryTenths)
+        return std::nullopt;
+    return int(value);
+}
+
+// "2026-12-15T09:41:07+03:00", or "Z" for the offset.
+std::optional<std::pair<qint64, int>> finishedTime(QByteArrayView text)
+{
+    constexpr qsizetype DateTimeLength = 19;
+    if (text.size() < DateTimeLength + 1)
+        return std::nullopt;
+    const auto year = fixedDigits(text.sliced(0), 4);
+    const auto month = fixedDigits(text.sliced(5), 2);
+    const auto day = fixedDigits(text.sliced(8), 2);
+    const auto hour = fixedDigits(text.sliced(11), 2);
+    const auto minute = fixedDigits(text.sliced(14), 2);
+    const auto second = fixedDigits(text.sliced(17), 2);
+    if (!year || !month || !day || !hour || !minute || !second || text[4] != '-' ||
+        text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    const QDate date(*year, *month, *day);
+    if (!date.isValid() || *hour > 23 || *minute > 59 || *second > 59)
+        return std::nullopt;
+
+    const QByteArrayView zone = text.sliced(DateTimeLength);
+    int offset = 0;
+    if (zone != "Z") {
+        if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':')
+            return std::nullopt;
+        const auto offsetHours = fixedDigits(zone.sliced(1), 2);
+        const auto offsetMinutes = fixedDigits(zone.sliced(4), 2);
+        if (!offsetHours || !offsetMinutes || *offsetMinutes > 59)
+            return std::nullopt;
+        offset = (*offsetHours * 3600 + *offsetMinutes * 60) * (zone[0] == '-' ? -1 : 1);
+        if (std::abs(offset) > MaxUtcOffsetSeconds)
+            return std::nullopt;
+    }
+    const qint64 local = (date.toJulianDay() - UnixEpochJulianDay) * SecondsPerDay + *hour * 3600 +
+                         *minute * 60 + *second;
+    return std::pair(local - offset, offset);
+}
+
+} // namespace
+
+QDateTime HistoryEntry::finished() const
+{
+    return QDateTime::fromSecsSinceEpoch(finishedUtc, Qt::OffsetFromUTC, utcOffsetSeconds);
+}
+
+std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTime &finished)
+{
+    double seconds = 0;
+    try {
+        seconds = timeValue(game.timeText);
+    } catch (const Error &) {
+        return std::nullopt;
+    }
+    const double tenths = std::round(seconds * 10);
+    if (!(tenths >= 0 && tenths <= MaxHistoryTenths))
+        return std::nullopt;
+
+    HistoryEntry entry;
+    entry.finishedUtc = finished.toSecsSinceEpoch();
+    entry.utcOffsetSeconds = finished.offsetFromUtc();
+    entry.columns = game.columns;
+    entry.rows = game.rows;
+    entry.cellWidth = game.cellWidth;
+    entry.cellHeight = game.cellHeight;
+    entry.tenths = int(tenths);
+    entry.misses = game.misses;
+    return entry;
+}
+
+QByteArray encodeHistoryLine(const HistoryEntry &entry)
+{
+    const qint64 local = entry.finishedUtc + entry.utcOffsetSeconds;
+    const qint64 days = local >= 0 ? local / SecondsPerDay : -((-local - 1) / SecondsPerDay) - 1;
+    const int secondOfDay = int(local - days * SecondsPerDay);
+    const QDate date = QDate::fromJulianDay(days + UnixEpochJulianDay);
+    const int offsetMinutes = std::abs(entry.utcOffsetSeconds) / 60;
+
+    // printf's integers carry no locale: the bytes are the same under any locale.
+    std::array<char, 160> line{};
+    const int length = std::snprintf(
+        line.data(), line.size(), "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d,%d,%d,%d,%d,%d.%d,%d\n",
+        date.year(), date.month(), date.day(), secondOfDay / 3600, secondOfDay / 60 % 60,
+        secondOfDay % 60, entry.utcOffsetSeconds < 0 ? '-' : '+', offsetMinutes / 60,
+        offsetMinutes % 60, entry.columns, entry.rows, entry.cellWidth, entry.cellHeight,
+        entry.tenths / 10, entry.tenths % 10, entry.misses);
+    return QByteArray(line.data(), std::clamp(length, 0, int(line.size()) - 1));
+}
+
+std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
+{
+    if (line.endsWith('\r'))
+        line.chop(1);
+    // One pass over the bytes: this runs for every line of a long history.
+    std::array<QByteArrayView, FieldCount> fields;
+    int found = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        if (i < line.size() && line[i] != ',')
+            continue;
+        if (found == FieldCount)
+            return std::nullopt;
+        fields[found++] = line.sliced(start, i - start);
+        start = i + 1;
+    }
+    if (found != FieldCount)
+        return std::nullopt;
+
+    const auto finished = finishedTime(fields[0]);
+    const auto columns = inRange(fields[1], MinColumns, MaxColumns);
+    const auto rows = inRange(fields[2], MinRows, MaxRows);
+    const auto cellWidth = inRange(fields[3], MinCellSize, MaxCellSize);
+    const auto cellHeight = inRange(fields[4], MinCellSize, MaxCellSize);
+    const auto time = tenths(fields[5]);
+    const auto misses = digitsValue(fields[6], MaxHistoryMisses);
+    if (!finished || !columns || !rows || !cellWidth || !cellHeight || !time || !misses)
+        return std::nullopt;
+    return HistoryEntry{finished->first, finished->second, *columns, *rows,
+                        *cellWidth,      *cellHeight,      *time,    *misses};
+}
+
+std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes)
+{
+    std::vector<HistoryEntry> entries;
+    // About 45 bytes a line: one allocation for a file of any length.
+    entries.reserve(size_t(bytes.size() / 40));
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            break;
+        if (const auto entry = decodeHistoryLine(bytes.sliced(start, end - start)))
+            entries.push_back(*entry);
+        start = end + 1;
+    }
+    return entries;
+}
+
+} // namespace zorkan

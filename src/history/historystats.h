@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+// Figures of the history per board size: what the statistics window shows.
+#pragma once
+
+#include "historyformat.h"
+
+#include <compare>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace zorkan {
+
+// A board's shape, columns first: 4 x 6 is another size than 6 x 4. Ordered, so sizes
+// list the same way every time.
+struct BoardSize
+{
+    int columns = 0;
+    int rows = 0;
+
+    auto operator<=>(const BoardSize &) const = default;
+};
+
+// The games of each board size played, each list in file order.
+std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<HistoryEntry> &games);
+
+constexpr int AverageWindow = 10;
+
+// The figures of one board size's games.
+struct SizeFigures
+{
+    int games = 0;
+    double bestSeconds = 0;
+    // Over the last AverageWindow games, or all of them when there are fewer.
+    double averageOfLast = 0;
+    // The last AverageWindow games' average against the AverageWindow before, in percent
+    // of the earlier one: negative when the player got faster. Needs 2 * AverageWindow
+    // games.
+    std::optional<double> changePercent;
+    double missesPerGame = 0;
+};
+SizeFigures sizeFigures(const std::vector<HistoryEntry> &games);
+
+// For each game, the average time of it and the window - 1 games before it (fewer at the
+// start).
+std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int window);
+
+// The games thinned to what a chart with the given number of pixel columns can show:
+// game i falls in column i * columns / games. Each column keeps its games' fastest and
+// slowest time and the mean of the moving average over its games, so the line stays as
+// smooth as the average itself. Without more games than columns, each game keeps a
+// column of its own.
+struct ChartColumn
+{
+    int firstGame = 0;
+    int lastGame = 0;
+    double fastest = 0;
+    double slowest = 0;
+    double average = 0;
+};
+std::vector<ChartColumn> chartColumns(const std::vector<HistoryEntry> &games,
+                                      const std::vector<double> &average, int columns);
+
+} // namespace zorkan

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+// The chart of one board size's games in the statistics window.
+#pragma once
+
+#include "history/historyformat.h"
+#include "history/historystats.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+// Draws every game of one board size in the order played: a point per game, seconds
+// upwards, and the moving average of AverageWindow games as a line; dates along the
+// bottom, a legend on top. With more games than pixel columns each column shows its
+// games' span, so 100,000 games draw as fast as 500. The picture is drawn once per size
+// and per set of games, then only copied to the screen.
+class ProgressChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ProgressChart(QWidget *parent = nullptr);
+
+    // The games to show, in order, shared with the window that read them; none or an
+    // empty list shows a note instead of a chart.
+    using Games = std::shared_ptr<const std::vector<zorkan::HistoryEntry>>;
+    void setGames(Games games);
+    int gameCount() const { return m_games ? int(m_games->size()) : 0; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void drawChart(QPainter &painter) const;
+
+    Games m_games;
+    std::vector<double> m_average;
+    QPixmap m_picture;
+};

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: MIT
+#include "statisticsdialog.h"
+
+#include "errorbox.h"
+#include "game/numbertext.h"
+#include "history/historyfile.h"
+#include "progresschart.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const QString NoValue = QStringLiteral("—");
+
+QString secondsText(double seconds)
+{
+    return zorkan::timeLocale().toString(seconds, 'f', 1) + QStringLiteral(" сек.");
+}
+
+QString changeText(const std::optional<double> &percent)
+{
+    if (!percent)
+        return QStringLiteral("нужно не меньше %1 игр").arg(2 * zorkan::AverageWindow);
+    const QString amount = zorkan::timeLocale().toString(std::abs(*percent), 'f', 1);
+    if (amount == zorkan::timeLocale().toString(0.0, 'f', 1))
+        return QStringLiteral("без изменений");
+    return *percent < 0 ? QStringLiteral("на %1% быстрее").arg(amount)
+                        : QStringLiteral("на %1% медленнее").arg(amount);
+}
+
+QString sizeText(zorkan::BoardSize size)
+{
+    return QStringLiteral("%1 × %2").arg(size.columns).arg(size.rows);
+}
+
+QLabel *figureLabel(QWidget *parent)
+{
+    auto *label = new QLabel(NoValue, parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+} // namespace
+
+StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
+                                   QWidget *parent)
+    : QDialog(parent), m_historyFile(historyFile)
+{
+    setWindowTitle(QStringLiteral("Статистика"));
+    // Like the About box: the main window stays on top, and so must this one.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Fits a 1024 x 768 screen with room for the desktop's panels.
+    resize(760, 560);
+
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(new QLabel(QStringLiteral("Размер поля (столбцы × строки):"), this));
+    sizeChoice = new QComboBox(this);
+    sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
+    sizeRow->addWidget(sizeChoice);
+    sizeRow->addStretch();
+
+    auto *figures = new QGroupBox(QStringLiteral("Итоги"), this);
+    auto *figureForm = new QFormLayout(figures);
+    gamesPlayed = figureLabel(figures);
+    bestTime = figureLabel(figures);
+    averageOfLast = figureLabel(figures);
+    change = figureLabel(figures);
+    missesPerGame = figureLabel(figures);
+    figureForm->addRow(QStringLiteral("Сыграно игр:"), gamesPlayed);
+    figureForm->addRow(QStringLiteral("Лучшее время:"), bestTime);
+    figureForm->addRow(QStringLiteral("Среднее за последние %1:").arg(zorkan::AverageWindow),
+                       averageOfLast);
+    figureForm->addRow(QStringLiteral("Последние %1 против %1 до них:").arg(zorkan::AverageWindow),
+                       change);
+    figureForm->addRow(QStringLiteral("Промахов за игру:"), missesPerGame);
+
+    auto *recent = new QGroupBox(QStringLiteral("Последние %1 игр").arg(LastGamesShown), this);
+    auto *recentLayout = new QVBoxLayout(recent);
+    lastGames = new QTableWidget(0, 3, recent);
+    lastGames->setObjectName(QStringLiteral("lastGames"));
+    lastGames->setHorizontalHeaderLabels(
+        {QStringLiteral("Дата"), QStringLiteral("Время, сек."), QStringLiteral("Промахи")});
+    lastGames->verticalHeader()->hide();
+    lastGames->verticalHeader()->setDefaultSectionSize(lastGames->fontMetrics().height() + 6);
+    lastGames->setWordWrap(false);
+    lastGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lastGames->setSelectionMode(QAbstractItemView::NoSelection);
+    lastGames->setFocusPolicy(Qt::NoFocus);
+    lastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lastGames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    lastGames->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    recentLayout->addWidget(lastGames);
+    recent->setFixedWidth(280);
+
+    auto *chartBox = new QGroupBox(QStringLiteral("Время каждой игры"), this);
+    auto *chartLayout = new QVBoxLayout(chartBox);
+    chart = new ProgressChart(chartBox);
+    chart->setObjectName(QStringLiteral("chart"));
+    chartLayout->addWidget(chart);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(figures);
+    left->addWidget(chartBox, 1);
+    auto *middle = new QHBoxLayout;
+    middle->addLayout(left, 1);
+    middle->addWidget(recent);
+
+    notice = new QLabel(this);
+    notice->setObjectName(QStringLiteral("notice"));
+    notice->hide();
+
+    clearButton = new QPushButton(QStringLiteral("Очистить историю…"), this);
+    clearButton->setObjectName(QStringLiteral("clearButton"));
+    clearButton->setAutoDefault(false);
+    closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(clearButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+
+    auto *page = new QVBoxLayout(this);
+    page->addLayout(sizeRow);
+    page->addLayout(middle, 1);
+    page->addWidget(notice);
+    page->addLayout(buttons);
+
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(clearButton, &QPushButton::clicked, this,
+            [this] { zorkan::guarded(this, [this] { clearClicked(); }); });
+    connect(sizeChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
+
+    load(currentSize);
+}
+
+StatisticsDialog::~StatisticsDialog() = default;
+
+zorkan::BoardSize StatisticsDialog::shownSize() const
+{
+    const QSize size = sizeChoice->currentData().toSize();
+    return size.isValid() ? zorkan::BoardSize{size.width(), size.height()} : zorkan::BoardSize{};
+}
+
+void StatisticsDialog::load(zorkan::BoardSize preferred)
+{
+    zorkan::HistoryReading reading = zorkan::readHistory(m_historyFile);
+    notice->setVisible(!reading.opened);
+    if (!reading.opened)
+        notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.").arg(m_historyFile));
+    m_sizes.clear();
+    for (auto &[size, games] : zorkan::gamesBySize(reading.games))
+        m_sizes.emplace(
+            size, std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(games)));
+    if (!m_sizes.count(preferred) && !reading.games.empty())
+        preferred = {reading.games.back().columns, reading.games.back().rows};
+
+    const QSignalBlocker quiet(sizeChoice);
+    sizeChoice->clear();
+    for (const auto &[size, games] : m_sizes)
+        sizeChoice->addItem(sizeText(size), QSize(size.columns, size.rows));
+    const int index = sizeChoice->findData(QSize(preferred.columns, preferred.rows));
+    sizeChoice->setCurrentIndex(index);
+    sizeChoice->setEnabled(!m_sizes.empty());
+    clearButton->setEnabled(!m_sizes.empty());
+    showSize(index);
+}
+
+void StatisticsDialog::showSize(int index)
+{
+    static const std::vector<zorkan::HistoryEntry> none;
+    const auto found = index < 0 ? m_sizes.end() : m_sizes.find(shownSize());
+    const ProgressChart::Games shared = found != m_sizes.end() ? found->second : nullptr;
+    const std::vector<zorkan::HistoryEntry> &games = shared ? *shared : none;
+
+    const zorkan::SizeFigures figures = zorkan::sizeFigures(games);
+    const bool any = figures.games > 0;
+    gamesPlayed->setText(QString::number(figures.games));
+    bestTime->setText(any ? secondsText(figures.bestSeconds) : NoValue);
+    averageOfLast->setText(any ? secondsText(figures.averageOfLast) : NoValue);
+    change->setText(any ? changeText(figures.changePercent) : NoValue);
+    missesPerGame->setText(any ? zorkan::timeLocale().toString(figures.missesPerGame, 'f', 1)
+                               : NoValue);
+
+    const int shown = std::min<int>(LastGamesShown, int(games.size()));
+    lastGames->setRowCount(shown);
+    for (int row = 0; row < shown; ++row) {
+        const zorkan::HistoryEntry &game = games[games.size() - 1 - size_t(row)];
+        const auto cell = [this, row](int column, const QString &text, Qt::Alignment align) {
+            auto *item = new QTableWidgetItem(text);
+            item->setTextAlignment(align | Qt::AlignVCenter);
+            lastGames->setItem(row, column, item);
+        };
+        cell(0, game.finished().toString(QStringLiteral("dd.MM.yy HH:mm")), Qt::AlignLeft);
+        cell(1, zorkan::timeLocale().toString(game.seconds(), 'f', 1), Qt::AlignRight);
+        cell(2, QString::number(game.misses), Qt::AlignRight);
+    }
+    chart->setGames(shared);
+}
+
+void StatisticsDialog::clearClicked()
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Очистить историю"),
+                         QStringLiteral("Удалить все сохранённые игры всех размеров поля? "
+                                        "Вернуть их будет нельзя."),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.button(QMessageBox::Yes)->setText(QStringLiteral("Удалить"));
+    question.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    zorkan::clearHistory(m_historyFile);
+    load(shownSize());
+}

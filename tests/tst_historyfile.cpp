@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: MIT
+// The history file on disk: appending, reading and clearing.
+#include "history/historyfile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using zorkan::HistoryEntry;
+using zorkan::testing::errorFrom;
+
+namespace {
+
+const QByteArray Header = QByteArray(zorkan::HistoryHeader) + "\n";
+
+HistoryEntry game(int tenths)
+{
+    return HistoryEntry{1797316867, 3 * 3600, 6, 4, 85, 85, tenths, 1};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Makes writes past the given size fail with EFBIG, as on a full disk, until destroyed.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_active = false;
+};
+
+} // namespace
+
+class HistoryFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaultPathFollowsXdgDataHome()
+    {
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/tmp/zorkan-data");
+        QCOMPARE(zorkan::defaultHistoryFilePath(),
+                 QStringLiteral("/tmp/zorkan-data/zorkan/history.csv"));
+        qputenv("XDG_DATA_HOME", saved);
+    }
+
+    void firstAppendCreatesFolderAndHeader()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("zorkan/history.csv"));
+        zorkan::appendFinishedGame(path, game(123));
+        zorkan::appendFinishedGame(path, game(99));
+        QCOMPARE(contents(path), Header + zorkan::encodeHistoryLine(game(123)) +
+                                     zorkan::encodeHistoryLine(game(99)));
+        const zorkan::HistoryReading reading = zorkan::readHistory(path);
+        QVERIFY(reading.opened);
+        QCOMPARE(reading.games, (std::vector<HistoryEntry>{game(123), game(99)}));
+    }
+
+    void appendKeepsEarlierBytes_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray line = zorkan::encodeHistoryLine(game(77));
+        QTest::newRow("empty file gets the header") << QByteArray() << Header + line;
+        QTest::newRow("hand edits stay") << QByteArray("my notes\n") << "my notes\n" + line;
+        QTest::newRow("a torn line is closed first")
+            << Header + "2026-12-15T09:4" << Header + "2026-12-15T09:4\n" + line;
+    }
+    void appendKeepsEarlierBytes()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        QVERIFY(writeFile(path, before));
+        zorkan::appendFinishedGame(path, game(77));
+        QCOMPARE(contents(path), after);
+        QCOMPARE(zorkan::readHistory(path).games, std::vector<HistoryEntry>{game(77)});
+    }
+
+    void appendFailureIsAnError()
+    {
+        QTemporaryDir folder;
+        // A folder where the file should be.
+        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        QVERIFY(QDir().mkpath(path));
+        QCOMPARE(errorFrom([&] { zorkan::appendFinishedGame(path, game(1)); }),
+                 QStringLiteral("Не удалось записать игру в историю %1").arg(path));
+    }
+
+    void missingFileIsAnEmptyHistory()
+    {
+        QTemporaryDir folder;
+        const zorkan::HistoryReading reading =
+            zorkan::readHistory(folder.filePath(QStringLiteral("none.csv")));
+        QVERIFY(reading.opened);
+        QVERIFY(reading.games.empty());
+    }
+
+    void unreadableFileIsAnEmptyHistoryNotOpened()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        QVERIFY(QDir().mkpath(path));
+        const zorkan::HistoryReading reading = zorkan::readHistory(path);
+        QVERIFY(!reading.opened);
+        QVERIFY(reading.games.empty());
+    }
+
+    void clearLeavesTheHeader()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        zorkan::appendFinishedGame(path, game(5));
+        zorkan::clearHistory(path);
+        QCOMPARE(contents(path), Header);
+        QVERIFY(zorkan::readHistory(path).games.empty());
+        // Nothing to clear: no file appears.
+        const QString missing = folder.filePath(QStringLiteral("missing.csv"));
+        zorkan::clearHistory(missing);
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    void failedClearKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        zorkan::appendFinishedGame(path, game(5));
+        const QByteArray before = contents(path);
+        {
+            FileSizeLimit full(8);
+            if (!full.active())
+                QSKIP("cannot limit the file size");
+            QCOMPARE(errorFrom([&] { zorkan::clearHistory(path); }),
+                     QStringLiteral("Не удалось очистить историю %1").arg(path));
+        }
+        QCOMPARE(contents(path), before);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"history.csv"});
+    }
+};
+
+QTEST_GUILESS_MAIN(HistoryFileTest)
+#include "tst_historyfile.moc"
