@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 using zorkan::HistoryEntry;
 using zorkan::testing::errorFrom;
@@ -132,11 +133,25 @@ private slots:
         QVERIFY(reading.games.empty());
     }
 
+    // A FIFO would block the window's opening for ever; a device is no history either.
+    void unreadableFileIsAnEmptyHistoryNotOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("device") << "device";
+    }
     void unreadableFileIsAnEmptyHistoryNotOpened()
     {
+        QFETCH(QString, kind);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
-        QVERIFY(QDir().mkpath(path));
+        if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         const zorkan::HistoryReading reading = zorkan::readHistory(path);
         QVERIFY(!reading.opened);
         QVERIFY(reading.games.empty());

@@ -64,20 +64,15 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
 
 HistoryReading readHistory(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    // A directory, FIFO or device is no history; reading a FIFO would block for ever.
     QFile file(path);
-    if (!file.exists())
-        return {};
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return {{}, false};
-    if (file.size() == 0)
-        return {};
-    // Mapped rather than copied: a long history is read once, front to back.
-    if (uchar *mapped = file.map(0, file.size())) {
-        const QByteArrayView bytes(reinterpret_cast<const char *>(mapped), file.size());
-        HistoryReading reading{decodeHistory(bytes), true};
-        file.unmap(mapped);
-        return reading;
-    }
+    // Copied, not mapped: a mapping of a file that something else cuts short would end
+    // the program, and a copy of even 100,000 games costs a few milliseconds.
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, false};
