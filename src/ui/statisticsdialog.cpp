@@ -120,6 +120,8 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
 
     notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("notice"));
+    // It quotes the file's path, which may hold anything: never markup.
+    notice->setTextFormat(Qt::PlainText);
     notice->hide();
 
     clearButton = new QPushButton(QStringLiteral("Очистить историю…"), this);
