@@ -19,7 +19,7 @@ TEST_ENV := QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps ci-deps build run test fuzz bench install package clean
+.PHONY: deps ci-deps build game run test fuzz bench install package clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -33,7 +33,11 @@ $(BUILD_DIR)/CMakeCache.txt:
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The game alone: a first `make run` need not wait for the tests.
+game: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zorkan
+
+run: game
 	$(BUILD_DIR)/zorkan
 
 test: build
@@ -48,7 +52,9 @@ fuzz: ci-deps
 	build/fuzz/fuzz_record_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 		-timeout=5 build/fuzz/corpus tests/fuzz-seeds
 
+# The benchmark programs are not part of the default build; they are built here.
 bench: ci-deps build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	bench/run-benchmarks.sh $(BUILD_DIR)
 
 install: build
