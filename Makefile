@@ -19,7 +19,7 @@ TEST_ENV := QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps ci-deps build run test fuzz bench install package clean
+.PHONY: deps ci-deps build game run test fuzz bench statistics-picture install package clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -33,7 +33,11 @@ $(BUILD_DIR)/CMakeCache.txt:
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The game alone: a first `make run` need not wait for the tests.
+game: deps $(BUILD_DIR)/CMakeCache.txt
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target zorkan
+
+run: game
 	$(BUILD_DIR)/zorkan
 
 test: build
@@ -51,8 +55,15 @@ fuzz: ci-deps
 	build/fuzz/fuzz_history_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 		-timeout=5 build/fuzz/corpus-history tests/fuzz-seeds-history
 
+# The benchmark programs are not part of the default build; they are built here.
 bench: ci-deps build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
 	bench/run-benchmarks.sh $(BUILD_DIR)
+
+# The README's picture of the statistics window, drawn from the real window.
+statistics-picture: build
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target statistics_screenshot
+	$(BUILD_DIR)/statistics_screenshot docs/statistics.png
 
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)

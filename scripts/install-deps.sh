@@ -5,10 +5,10 @@
 set -euo pipefail
 
 build_packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev
-    qt6-translations-l10n fonts-liberation fonts-liberation2 fonts-dejavu-core
-    libbenchmark-dev)
+    qt6-translations-l10n fonts-liberation fonts-liberation2 fonts-dejavu-core)
+# libbenchmark-dev is for the benchmarks, which `make bench` builds after `ci`.
 ci_packages=(clang libclang-rt-14-dev xvfb xauth x11-utils libxcb1-dev
-    desktop-file-utils appstream dpkg-dev file)
+    desktop-file-utils appstream dpkg-dev file libbenchmark-dev)
 
 case "${1:-build}" in
 build) wanted=("${build_packages[@]}") ;;
@@ -23,9 +23,23 @@ for package in "${wanted[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+        # Without sudo only root can install; say what is needed rather than fail on a
+        # missing command.
+        {
+            echo "Missing Debian packages: ${missing[*]}"
+            echo "This needs root to install them, and sudo is not available. As root, run:"
+            echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+            echo "then run this make command again."
+        } >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

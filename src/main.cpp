@@ -35,7 +35,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("zorkan"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorkan.Zorkan"));
     QApplication::setWindowIcon(windowIcon());
-    zorkan::installQtTranslations(app);
 
     try {
         const QScreen *screen = QGuiApplication::primaryScreen();
@@ -44,6 +43,9 @@ int main(int argc, char *argv[])
         window.setHistoryFile(zorkan::defaultHistoryFilePath());
         window.centreOnPrimaryScreen();
         window.show();
+        // Qt's own texts first appear in dialogs and menus opened later, never in the first
+        // frame, so the catalogue loads while the window is being mapped.
+        zorkan::installQtTranslations(app);
         if (const QString error = window.startupError(); !error.isEmpty())
             QTimer::singleShot(0, &window, [&window, error] { zorkan::showError(&window, error); });
         return app.exec();

@@ -62,7 +62,6 @@ void TForm1::buildComponents()
 {
     setWindowTitle(QStringLiteral("Зоркан"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    setFont(zorkan::interfaceFont(16, true));
 
     auto *client = new QWidget(this);
     auto *stack = new QVBoxLayout(client);
@@ -152,6 +151,9 @@ void TForm1::buildComponents()
     stack->addWidget(Panel1);
     stack->addWidget(StatusBar1);
     stack->addWidget(MP);
+    // Last, so that no child measures text in it on the way: FormActivate resizes it before
+    // anything is drawn, and every font loaded costs start-up time and memory.
+    setFont(zorkan::interfaceFont(16, true));
 }
 
 QString TForm1::statusText() const
