@@ -33,7 +33,7 @@ double niceStep(double span, int ticks)
     return 10 * power;
 }
 
-QString secondsText(double seconds)
+QString axisSecondsText(double seconds)
 {
     return zorkan::timeLocale().toString(seconds, 'g', 6);
 }
@@ -138,7 +138,7 @@ void ProgressChart::drawChart(QPainter &painter) const
             painter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QRect(0, y - 10, LeftMargin - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
-                         secondsText(value));
+                         axisSecondsText(value));
     }
     painter.drawText(QRect(0, TopMargin - metrics.height() - 6, LeftMargin - 6, metrics.height()),
                      Qt::AlignRight | Qt::AlignBottom, QStringLiteral("сек."));

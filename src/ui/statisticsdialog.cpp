@@ -23,7 +23,7 @@ namespace {
 
 const QString NoValue = QStringLiteral("—");
 
-QString secondsText(double seconds)
+QString secondsWithUnit(double seconds)
 {
     return zorkan::timeLocale().toString(seconds, 'f', 1) + QStringLiteral(" сек.");
 }
@@ -192,8 +192,8 @@ void StatisticsDialog::showSize(int index)
     const zorkan::SizeFigures figures = zorkan::sizeFigures(games);
     const bool any = figures.games > 0;
     gamesPlayed->setText(QString::number(figures.games));
-    bestTime->setText(any ? secondsText(figures.bestSeconds) : NoValue);
-    averageOfLast->setText(any ? secondsText(figures.averageOfLast) : NoValue);
+    bestTime->setText(any ? secondsWithUnit(figures.bestSeconds) : NoValue);
+    averageOfLast->setText(any ? secondsWithUnit(figures.averageOfLast) : NoValue);
     change->setText(any ? changeText(figures.changePercent) : NoValue);
     missesPerGame->setText(any ? zorkan::timeLocale().toString(figures.missesPerGame, 'f', 1)
                                : NoValue);
