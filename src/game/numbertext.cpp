@@ -95,13 +95,18 @@ QLocale timeLocale()
     return locale;
 }
 
-QString timeText(double seconds)
+QString decimalText(double value, char format, int precision)
 {
     // The C locale writes ASCII digits; only the separator is the user's, so locales
     // with digits of their own still get a time every tick can read back.
-    QString text = QLocale::c().toString(seconds, 'g', 15);
+    QString text = QLocale::c().toString(value, format, precision);
     text.replace(QLatin1Char('.'), timeLocale().decimalPoint());
     return text;
+}
+
+QString timeText(double seconds)
+{
+    return decimalText(seconds, 'g', 15);
 }
 
 double timeValue(const QString &text)

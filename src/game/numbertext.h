@@ -18,6 +18,10 @@ int integerValue(const QString &text);
 // The user's locale as used for times: its decimal separator, no digit grouping.
 QLocale timeLocale();
 
+// A number as the game shows it: ASCII digits and the locale's decimal separator, with
+// QLocale::toString's format and precision.
+QString decimalText(double value, char format, int precision);
+
 // A time in seconds as shown in the time box: ASCII digits, up to 15 significant, no
 // trailing zeros, and the locale's decimal separator ("0.1", "1", "12,3").
 QString timeText(double seconds);

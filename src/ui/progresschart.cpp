@@ -35,7 +35,7 @@ double niceStep(double span, int ticks)
 
 QString axisSecondsText(double seconds)
 {
-    return zorkan::timeLocale().toString(seconds, 'g', 6);
+    return zorkan::decimalText(seconds, 'g', 6);
 }
 
 } // namespace

@@ -25,15 +25,15 @@ const QString NoValue = QStringLiteral("—");
 
 QString secondsWithUnit(double seconds)
 {
-    return zorkan::timeLocale().toString(seconds, 'f', 1) + QStringLiteral(" сек.");
+    return zorkan::decimalText(seconds, 'f', 1) + QStringLiteral(" сек.");
 }
 
 QString changeText(const std::optional<double> &percent)
 {
     if (!percent)
         return QStringLiteral("нужно не меньше %1 игр").arg(2 * zorkan::AverageWindow);
-    const QString amount = zorkan::timeLocale().toString(std::abs(*percent), 'f', 1);
-    if (amount == zorkan::timeLocale().toString(0.0, 'f', 1))
+    const QString amount = zorkan::decimalText(std::abs(*percent), 'f', 1);
+    if (amount == zorkan::decimalText(0.0, 'f', 1))
         return QStringLiteral("без изменений");
     return *percent < 0 ? QStringLiteral("на %1% быстрее").arg(amount)
                         : QStringLiteral("на %1% медленнее").arg(amount);
@@ -195,8 +195,7 @@ void StatisticsDialog::showSize(int index)
     bestTime->setText(any ? secondsWithUnit(figures.bestSeconds) : NoValue);
     averageOfLast->setText(any ? secondsWithUnit(figures.averageOfLast) : NoValue);
     change->setText(any ? changeText(figures.changePercent) : NoValue);
-    missesPerGame->setText(any ? zorkan::timeLocale().toString(figures.missesPerGame, 'f', 1)
-                               : NoValue);
+    missesPerGame->setText(any ? zorkan::decimalText(figures.missesPerGame, 'f', 1) : NoValue);
 
     const int shown = std::min<int>(LastGamesShown, int(games.size()));
     lastGames->setRowCount(shown);
@@ -208,7 +207,7 @@ void StatisticsDialog::showSize(int index)
             lastGames->setItem(row, column, item);
         };
         cell(0, game.finished().toString(QStringLiteral("dd.MM.yy HH:mm")), Qt::AlignLeft);
-        cell(1, zorkan::timeLocale().toString(game.seconds(), 'f', 1), Qt::AlignRight);
+        cell(1, zorkan::decimalText(game.seconds(), 'f', 1), Qt::AlignRight);
         cell(2, QString::number(game.misses), Qt::AlignRight);
     }
     chart->setGames(shared);
