@@ -12,7 +12,9 @@
 #include <QStringEncoder>
 #include <QStringList>
 
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <vector>
 
 namespace zorkan::testing {
@@ -86,6 +88,34 @@ inline QByteArray fileFromPlainText(const QString &plain)
         byte = static_cast<char>(static_cast<quint8>(byte) + RecordScrambleAddend);
     return bytes + "\r\n";
 }
+
+// Makes every file write past the given size fail with EFBIG, as on a full disk, until
+// destroyed. SIGXFSZ would otherwise kill the test.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = SIG_DFL;
+    bool m_active = false;
+};
 
 // The message of the Error that work throws; a null string when it throws none.
 template <typename Work> QString errorFrom(Work work)

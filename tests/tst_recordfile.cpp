@@ -27,6 +27,7 @@ using zorkan::testing::FakeView;
 
 using zorkan::testing::errorFrom;
 using zorkan::testing::fileFromPlainText;
+using zorkan::testing::FileSizeLimit;
 
 namespace {
 
@@ -91,34 +92,6 @@ public:
 private:
     int m_fd;
     bool m_bound = false;
-};
-
-// Makes every file write past the given size fail with EFBIG, as on a full disk, until
-// destroyed. SIGXFSZ would otherwise kill the test.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    void (*m_handler)(int) = SIG_DFL;
-    bool m_active = false;
 };
 
 // Sets an environment variable (or removes it, for a null value) until destroyed.
