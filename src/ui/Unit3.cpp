@@ -4,6 +4,7 @@
 #include "dialogparts.h"
 #include "fonts.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFrame>
 #include <QIcon>
@@ -40,11 +41,29 @@ void UrlLabel::mouseReleaseEvent(QMouseEvent *event)
     emit linkFollowed(url());
 }
 
+namespace {
+
+// One icon for every About box: each new QIcon would render and cache its pixmaps
+// afresh, so a box opened again and again would keep growing the pixmap cache.
+const QIcon &programIcon()
+{
+    static const QIcon *icon = [] {
+        auto *holder = new QObject(qApp);
+        auto *loaded = new QIcon(QStringLiteral(":/zorkan.svg"));
+        // Freed with the application, while pixmaps can still be released.
+        QObject::connect(holder, &QObject::destroyed, [loaded] { delete loaded; });
+        return loaded;
+    }();
+    return *icon;
+}
+
+} // namespace
+
 TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
 {
     setWindowTitle(QStringLiteral("О программе"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    const QIcon icon(QStringLiteral(":/zorkan.svg"));
+    const QIcon &icon = programIcon();
     setWindowIcon(icon);
     setFont(zorkan::interfaceFont(11));
     setFixedSize(298, 187);
