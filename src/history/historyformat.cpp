@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace zorkan {
 
@@ -152,21 +151,22 @@ std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTi
 
 QByteArray encodeHistoryLine(const HistoryEntry &entry)
 {
-    const qint64 local = entry.finishedUtc + entry.utcOffsetSeconds;
-    const qint64 days = local >= 0 ? local / SecondsPerDay : -((-local - 1) / SecondsPerDay) - 1;
-    const int secondOfDay = int(local - days * SecondsPerDay);
-    const QDate date = QDate::fromJulianDay(days + UnixEpochJulianDay);
+    // The player's local time, then its offset; QDateTime's format strings and
+    // QByteArray::number write ASCII whatever the locale, so the bytes never vary.
+    const QDateTime local =
+        QDateTime::fromSecsSinceEpoch(entry.finishedUtc + entry.utcOffsetSeconds, Qt::UTC);
     const int offsetMinutes = std::abs(entry.utcOffsetSeconds) / 60;
-
-    // printf's integers carry no locale: the bytes are the same under any locale.
-    std::array<char, 160> line{};
-    const int length = std::snprintf(
-        line.data(), line.size(), "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d,%d,%d,%d,%d,%d.%d,%d\n",
-        date.year(), date.month(), date.day(), secondOfDay / 3600, secondOfDay / 60 % 60,
-        secondOfDay % 60, entry.utcOffsetSeconds < 0 ? '-' : '+', offsetMinutes / 60,
-        offsetMinutes % 60, entry.columns, entry.rows, entry.cellWidth, entry.cellHeight,
-        entry.tenths / 10, entry.tenths % 10, entry.misses);
-    return QByteArray(line.data(), std::clamp(length, 0, int(line.size()) - 1));
+    const auto twoDigits = [](int value) {
+        return QByteArray::number(value).rightJustified(2, '0');
+    };
+    QByteArray line = local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1();
+    line += entry.utcOffsetSeconds < 0 ? '-' : '+';
+    line += twoDigits(offsetMinutes / 60) + ':' + twoDigits(offsetMinutes % 60);
+    for (const int field : {entry.columns, entry.rows, entry.cellWidth, entry.cellHeight})
+        line += ',' + QByteArray::number(field);
+    line += ',' + QByteArray::number(entry.tenths / 10) + '.' +
+            QByteArray::number(entry.tenths % 10) + ',' + QByteArray::number(entry.misses) + '\n';
+    return line;
 }
 
 std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
