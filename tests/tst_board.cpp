@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The board model: defaults, the neighbour rule and the deal.
 #include "game/board.h"
+#include "testregistry.h"
 #include "testsupport.h"
 
 #include <QTest>
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(BoardTest)
+ZORKAN_TEST_CLASS(tst_board, BoardTest)
 #include "tst_board.moc"

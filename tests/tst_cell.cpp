@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Cells: their pressed look and which cell a mouse release belongs to.
+#include "testregistry.h"
 #include "widgetsupport.h"
 
 using zorkan::testing::WindowFixture;
@@ -80,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CellTest)
+ZORKAN_TEST_CLASS(tst_cell, CellTest)
 #include "tst_cell.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The settings dialog, the new-record dialog and the About box, driven like a player.
 #include "record/recordformat.h"
+#include "testregistry.h"
 #include "ui/Options.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -588,5 +589,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(DialogsTest)
+ZORKAN_TEST_CLASS(tst_dialogs, DialogsTest)
 #include "tst_dialogs.moc"

@@ -2,6 +2,7 @@
 // A game driven through its operations: START, ticks, releases and the record check.
 #include "game/errors.h"
 #include "game/game.h"
+#include "testregistry.h"
 #include "testsupport.h"
 
 #include <QTest>
@@ -293,5 +294,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(GameTest)
+ZORKAN_TEST_CLASS(tst_game, GameTest)
 #include "tst_game.moc"

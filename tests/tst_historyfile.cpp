@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The history file on disk: appending, reading and clearing.
 #include "history/historyfile.h"
+#include "testregistry.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -163,5 +164,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(HistoryFileTest)
+ZORKAN_TEST_CLASS(tst_historyfile, HistoryFileTest)
 #include "tst_historyfile.moc"

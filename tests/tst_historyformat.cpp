@@ -2,6 +2,7 @@
 // The history file's bytes: one line per game out, tolerant reading in.
 #include "game/finishedgame.h"
 #include "history/historyformat.h"
+#include "testregistry.h"
 
 #include <QTest>
 
@@ -178,5 +179,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(HistoryFormatTest)
+ZORKAN_TEST_CLASS(tst_historyformat, HistoryFormatTest)
 #include "tst_historyformat.moc"

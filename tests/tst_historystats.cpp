@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The figures of the history: per board size, averages, change, misses, chart thinning.
 #include "history/historystats.h"
+#include "testregistry.h"
 
 #include <QTest>
 
@@ -117,5 +118,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(HistoryStatsTest)
+ZORKAN_TEST_CLASS(tst_historystats, HistoryStatsTest)
 #include "tst_historystats.moc"

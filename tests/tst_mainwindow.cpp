@@ -2,6 +2,7 @@
 // The main window: its layout, a whole game played with the mouse, and its failures.
 #include "game/numbertext.h"
 #include "history/historyformat.h"
+#include "testregistry.h"
 #include "ui/Unit4.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
@@ -626,5 +627,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+ZORKAN_TEST_CLASS(tst_mainwindow, MainWindowTest)
 #include "tst_mainwindow.moc"

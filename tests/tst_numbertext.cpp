@@ -2,6 +2,7 @@
 // Texts of integers and times.
 #include "game/errors.h"
 #include "game/numbertext.h"
+#include "testregistry.h"
 
 #include <QTest>
 
@@ -253,5 +254,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(NumberTextTest)
+ZORKAN_TEST_CLASS(tst_numbertext, NumberTextTest)
 #include "tst_numbertext.moc"

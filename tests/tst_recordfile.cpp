@@ -5,6 +5,7 @@
 #include "game/errors.h"
 #include "record/recordfile.h"
 #include "record/recordformat.h"
+#include "testregistry.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -484,5 +485,5 @@ void TestRecordFile::defaultPathFollowsXdgConfigHome()
     QCOMPARE(defaultRecordFilePath(), expected);
 }
 
-QTEST_GUILESS_MAIN(TestRecordFile)
+ZORKAN_TEST_CLASS(tst_recordfile, TestRecordFile)
 #include "tst_recordfile.moc"

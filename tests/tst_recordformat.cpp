@@ -4,8 +4,9 @@
 #include "game/board.h"
 #include "game/errors.h"
 #include "record/recordformat.h"
-
+#include "testregistry.h"
 #include "testsupport.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -485,5 +486,5 @@ void TestRecordFormat::unstorableTextIsRefused()
     QVERIFY2(!message.isEmpty(), "the text was stored with characters lost or lines split");
 }
 
-QTEST_GUILESS_MAIN(TestRecordFormat)
+ZORKAN_TEST_CLASS(tst_recordformat, TestRecordFormat)
 #include "tst_recordformat.moc"

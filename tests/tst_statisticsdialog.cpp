@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The statistics window: opened from the main window, its figures per size, clearing.
 #include "history/historyfile.h"
+#include "testregistry.h"
 #include "ui/progresschart.h"
 #include "ui/statisticsdialog.h"
 #include "widgetsupport.h"
@@ -215,5 +216,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StatisticsDialogTest)
+ZORKAN_TEST_CLASS(tst_statisticsdialog, StatisticsDialogTest)
 #include "tst_statisticsdialog.moc"

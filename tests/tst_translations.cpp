@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Qt's own buttons, such as the error box's, read in Russian once the game loads Qt's catalogue.
+#include "testregistry.h"
 #include "ui/errorbox.h"
 #include "ui/translations.h"
 
@@ -125,5 +126,5 @@ void TranslationsTest::translatorBelongsToTheApplication()
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
-QTEST_MAIN(TranslationsTest)
+ZORKAN_TEST_CLASS(tst_translations, TranslationsTest)
 #include "tst_translations.moc"
