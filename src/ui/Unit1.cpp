@@ -13,6 +13,7 @@
 #include "history/historyfile.h"
 #include "record/recordfile.h"
 #include "statisticsdialog.h"
+#include "timebox.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -131,7 +132,7 @@ void TForm1::buildComponents()
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     // Read-only: the clock counts on from this text, so typing must never break it.
-    Edit1 = new QLineEdit(QStringLiteral("0"), Panel1);
+    Edit1 = new TimeBox(QStringLiteral("0"), Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFont(zorkan::interfaceFont(24));
     Edit1->setReadOnly(true);

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "timebox.h"
+
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// QLineEdit's own margins between its contents rectangle and the text line.
+constexpr int LineSideMargin = 2;
+
+} // namespace
+
+TimeBox::TimeBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
+{
+    QTextOption option = m_layout.textOption();
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    m_layout.setTextOption(option);
+}
+
+bool TimeBox::showsPlainText() const
+{
+    // Anything else QLineEdit may draw (a cursor, a selection, a placeholder, icons,
+    // scrolled or aligned text, another script's direction) is left to QLineEdit.
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    return isReadOnly() && !hasSelectedText() && echoMode() == QLineEdit::Normal &&
+           !text().isEmpty() && inputMask().isEmpty() && textMargins().isNull() &&
+           actions().isEmpty() && !isClearButtonEnabled() &&
+           (horizontal == Qt::AlignLeading || horizontal == Qt::AlignLeft) &&
+           (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter &&
+           layoutDirection() == Qt::LeftToRight && !text().isRightToLeft() &&
+           autoFillBackground() && palette().brush(backgroundRole()).isOpaque();
+}
+
+const QPixmap &TimeBox::framePicture(const QStyleOptionFrame &panel)
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_frame.isNull() || panel.rect != m_frameRect || panel.state != m_frameState ||
+        panel.palette.cacheKey() != m_framePalette ||
+        panel.palette.currentColorGroup() != m_frameColourGroup || style() != m_frameStyle ||
+        ratio != m_framePixelRatio) {
+        m_frame = QPixmap(panel.rect.size() * ratio);
+        m_frame.setDevicePixelRatio(ratio);
+        // The box's own background first, as Qt fills it before any paint event.
+        QPainter painter(&m_frame);
+        painter.fillRect(panel.rect, palette().brush(backgroundRole()));
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        m_frameRect = panel.rect;
+        m_frameState = panel.state;
+        m_framePalette = panel.palette.cacheKey();
+        m_frameColourGroup = panel.palette.currentColorGroup();
+        m_frameStyle = style();
+        m_framePixelRatio = ratio;
+    }
+    return m_frame;
+}
+
+void TimeBox::paintEvent(QPaintEvent *event)
+{
+    m_lastPaintUsedFramePicture = false;
+    if (!showsPlainText()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+
+    m_layout.setFont(font());
+    m_layout.setText(text());
+    m_layout.beginLayout();
+    const QTextLine line = m_layout.createLine();
+    m_layout.endLayout();
+
+    // The text line QLineEdit lays out: inside the side margins, centred by the font's
+    // height, with the text's ascent in place of the font's so the baseline stays.
+    const QFontMetrics metrics = fontMetrics();
+    const QRect lineRect(contents.x() + LineSideMargin,
+                         contents.y() + (contents.height() - metrics.height() + 1) / 2,
+                         contents.width() - 2 * LineSideMargin, metrics.height());
+    if (qRound(line.naturalTextWidth()) + 1 > lineRect.width()) {
+        // QLineEdit scrolls a text that does not fit to keep the end in sight.
+        QLineEdit::paintEvent(event);
+        return;
+    }
+
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, framePicture(panel));
+    painter.setClipRect(contents);
+    painter.setPen(palette().text().color());
+    const QPoint origin = lineRect.topLeft() - QPoint(0, qRound(line.ascent()) - metrics.ascent());
+    m_layout.draw(&painter, origin, {}, contents);
+    m_lastPaintUsedFramePicture = true;
+}
+
+void TimeBox::changeEvent(QEvent *event)
+{
+    // A style sheet may change the frame without changing the style object.
+    if (event->type() == QEvent::StyleChange)
+        m_frame = QPixmap();
+    QLineEdit::changeEvent(event);
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The clock's time box.
+#pragma once
+
+#include <QLineEdit>
+#include <QPixmap>
+#include <QStyle>
+#include <QTextLayout>
+
+class QStyleOptionFrame;
+
+// A read-only line edit that the running clock rewrites ten times a second. It looks
+// exactly like QLineEdit. While it shows a text that fits, with nothing selected, it
+// copies the style's frame from a picture kept until the box's size, palette, state or
+// style change, and lays out only the text: stroking the frame's outline anew was most
+// of what a tick cost.
+class TimeBox : public QLineEdit
+{
+public:
+    explicit TimeBox(const QString &text, QWidget *parent = nullptr);
+
+    // Whether the last paint took the quick way; tests check both ways look the same.
+    bool lastPaintUsedFramePicture() const { return m_lastPaintUsedFramePicture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Whether what QLineEdit would draw is just the frame and one unscrolled line.
+    bool showsPlainText() const;
+    const QPixmap &framePicture(const QStyleOptionFrame &panel);
+
+    QTextLayout m_layout;
+    QPixmap m_frame;
+    // What m_frame was drawn for.
+    QRect m_frameRect;
+    QStyle::State m_frameState;
+    qint64 m_framePalette = 0;
+    QPalette::ColorGroup m_frameColourGroup = QPalette::NColorGroups;
+    const QStyle *m_frameStyle = nullptr;
+    qreal m_framePixelRatio = 0;
+    bool m_lastPaintUsedFramePicture = false;
+};

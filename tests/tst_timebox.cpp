@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// The time box looks exactly like a QLineEdit, whichever way it paints.
+#include "testregistry.h"
+#include "ui/fonts.h"
+#include "ui/timebox.h"
+#include "widgetsupport.h"
+
+#include <QLineEdit>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+using zorkan::testing::WindowFixture;
+
+namespace {
+
+// A time box and a plain line edit set up alike, side by side in one window.
+struct SideBySide
+{
+    QWidget window;
+    TimeBox *box = new TimeBox(QStringLiteral("0"), &window);
+    QLineEdit *reference = new QLineEdit(QStringLiteral("0"), &window);
+
+    SideBySide(int pointSize, int width)
+    {
+        for (QLineEdit *edit : {static_cast<QLineEdit *>(box), reference}) {
+            edit->setFont(zorkan::withPointSize(zorkan::interfaceFont(24), pointSize));
+            edit->setReadOnly(true);
+            edit->setAutoFillBackground(true);
+        }
+        const int height = box->sizeHint().height();
+        box->setGeometry(0, 0, width, height);
+        reference->setGeometry(0, height + 10, width, height);
+        window.resize(width, 2 * height + 10);
+    }
+
+    bool show()
+    {
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return false;
+        // Neither box takes the focus the window hands its first child.
+        window.setFocus();
+        return !box->hasFocus() && !reference->hasFocus();
+    }
+
+    void setText(const QString &text)
+    {
+        box->setText(text);
+        reference->setText(text);
+    }
+};
+
+} // namespace
+
+class TimeBoxTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    // The window's time box takes the board's font at half its size: from 30-pixel cells
+    // (7 points) to 1000-pixel ones (250 points).
+    void looksLikeALineEdit_data()
+    {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("framePicture");
+        QTest::newRow("start") << 10 << 85 << QStringLiteral("0") << true;
+        QTest::newRow("tenths") << 10 << 85 << QStringLiteral("12,3") << true;
+        QTest::newRow("point") << 10 << 85 << QStringLiteral("999.9") << true;
+        QTest::newRow("smallest cells") << 7 << 30 << QStringLiteral("4,5") << true;
+        QTest::newRow("largest cells") << 250 << 1000 << QStringLiteral("123,4") << true;
+        QTest::newRow("Arabic separator") << 10 << 85 << QStringLiteral("12٫3") << true;
+        // Too long for the box: QLineEdit scrolls it to show its end.
+        QTest::newRow("too long") << 7 << 30 << QStringLiteral("12345,6") << false;
+        QTest::newRow("empty") << 10 << 85 << QString() << false;
+    }
+    void looksLikeALineEdit()
+    {
+        QFETCH(int, pointSize);
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QFETCH(bool, framePicture);
+        SideBySide boxes(pointSize, width);
+        QVERIFY(boxes.show());
+        boxes.setText(text);
+        const QImage drawn = boxes.box->grab().toImage();
+        QCOMPARE(boxes.box->lastPaintUsedFramePicture(), framePicture);
+        QCOMPARE(drawn, boxes.reference->grab().toImage());
+    }
+
+    // The frame's picture follows every change of what it shows. Each change is made to
+    // one box, which is drawn, then to the other: only one of them can have the focus.
+    void framePictureFollowsSizePaletteFocusAndState()
+    {
+        SideBySide boxes(10, 85);
+        QVERIFY(boxes.show());
+        boxes.setText(QStringLiteral("12,3"));
+        QWidget other;
+        const std::vector<std::pair<const char *, std::function<void(QLineEdit *)>>> changes{
+            {"wider",
+             [](QLineEdit *edit) {
+                 edit->resize(120, edit->height());
+             }},
+            {"new colours",
+             [](QLineEdit *edit) {
+                 QPalette colours = edit->palette();
+                 colours.setColor(QPalette::Base, QColor(255, 255, 200));
+                 colours.setColor(QPalette::Text, QColor(0, 0, 160));
+                 edit->setPalette(colours);
+             }},
+            {"focused",
+             [](QLineEdit *edit) {
+                 edit->setFocus();
+             }},
+            {"disabled",
+             [](QLineEdit *edit) {
+                 edit->setEnabled(false);
+             }},
+            {"enabled again",
+             [](QLineEdit *edit) {
+                 edit->setEnabled(true);
+             }},
+            {"window inactive",
+             [&](QLineEdit *edit) {
+                 if (edit != boxes.box)
+                     return;
+                 other.show();
+                 other.activateWindow();
+                 QVERIFY(QTest::qWaitForWindowActive(&other));
+             }},
+        };
+        for (const auto &[what, change] : changes) {
+            change(boxes.box);
+            const QImage drawn = boxes.box->grab().toImage();
+            QVERIFY2(boxes.box->lastPaintUsedFramePicture(), what);
+            change(boxes.reference);
+            QVERIFY2(drawn == boxes.reference->grab().toImage(), what);
+        }
+    }
+
+    void selectedTextIsDrawnByTheLineEdit()
+    {
+        SideBySide boxes(10, 85);
+        QVERIFY(boxes.show());
+        boxes.setText(QStringLiteral("12,3"));
+        boxes.box->selectAll();
+        boxes.reference->selectAll();
+        const QImage drawn = boxes.box->grab().toImage();
+        QVERIFY(!boxes.box->lastPaintUsedFramePicture());
+        QCOMPARE(drawn, boxes.reference->grab().toImage());
+    }
+
+    // The real window's time box, against a line edit made like it, after some ticks.
+    void windowsTimeBoxLooksLikeALineEdit()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        form.Timer1->stop();
+        for (int tick = 0; tick < 123; ++tick)
+            form.Timer1Timer();
+        auto *reference = new QLineEdit(form.Edit1->text(), form.Panel1);
+        reference->setFont(form.Edit1->font());
+        reference->setReadOnly(true);
+        reference->setAutoFillBackground(true);
+        reference->setGeometry(form.Edit1->geometry());
+        reference->show();
+        const QImage drawn = form.Edit1->grab().toImage();
+        QVERIFY(static_cast<TimeBox *>(form.Edit1)->lastPaintUsedFramePicture());
+        QCOMPARE(drawn, reference->grab().toImage());
+    }
+};
+
+ZORKAN_TEST_CLASS(tst_timebox, TimeBoxTest)
+#include "tst_timebox.moc"
