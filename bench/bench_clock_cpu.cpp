@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // CPU the game spends while its clock runs, against the same window sitting idle.
 #include "ui/Unit1.h"
+#include "ui/platformenvironment.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -11,6 +12,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -59,7 +61,10 @@ Phase measure(int seconds, PaintCounter &counter)
 
 int main(int argc, char *argv[])
 {
+    // Set up like the game's own main().
+    auto environment = std::make_unique<zorkan::PlatformEnvironment>();
     QApplication app(argc, argv);
+    environment.reset();
     const int seconds = argc > 1 ? std::max(1, atoi(argv[1])) : 10;
     QTemporaryDir config;
     TForm1 window(1024, config.filePath(QStringLiteral("mem.cfg")));

@@ -5,12 +5,15 @@
 #include "record/recordfile.h"
 #include "ui/Unit1.h"
 #include "ui/errorbox.h"
+#include "ui/platformenvironment.h"
 #include "ui/translations.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -30,7 +33,9 @@ int main(int argc, char *argv[])
 {
     // The menu is part of the window's fixed layout, also on desktops with a global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    auto environment = std::make_unique<zorkan::PlatformEnvironment>();
     QApplication app(argc, argv);
+    environment.reset();
     // The technical name; the player-facing title is the window's own caption.
     QApplication::setApplicationName(QStringLiteral("zorkan"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorkan.Zorkan"));
