@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The history file on disk: appending, reading and clearing.
+#include "filesupport.h"
 #include "history/historyfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
@@ -17,25 +18,16 @@ using zorkan::HistoryEntry;
 using zorkan::testing::errorFrom;
 using zorkan::testing::FileSizeLimit;
 
+using zorkan::testing::fileContents;
+using zorkan::testing::writeFile;
+
 namespace {
 
 const QByteArray Header = QByteArray(zorkan::HistoryHeader) + "\n";
 
-HistoryEntry game(int tenths)
+HistoryEntry gameOfTenths(int tenths)
 {
     return HistoryEntry{1797316867, 3 * 3600, 6, 4, 85, 85, tenths, 1};
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace
@@ -58,20 +50,20 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("zorkan/history.csv"));
-        zorkan::appendFinishedGame(path, game(123));
-        zorkan::appendFinishedGame(path, game(99));
-        QCOMPARE(contents(path), Header + zorkan::encodeHistoryLine(game(123)) +
-                                     zorkan::encodeHistoryLine(game(99)));
+        zorkan::appendFinishedGame(path, gameOfTenths(123));
+        zorkan::appendFinishedGame(path, gameOfTenths(99));
+        QCOMPARE(fileContents(path), Header + zorkan::encodeHistoryLine(gameOfTenths(123)) +
+                                         zorkan::encodeHistoryLine(gameOfTenths(99)));
         const zorkan::HistoryReading reading = zorkan::readHistory(path);
         QVERIFY(reading.opened);
-        QCOMPARE(reading.games, (std::vector<HistoryEntry>{game(123), game(99)}));
+        QCOMPARE(reading.games, (std::vector<HistoryEntry>{gameOfTenths(123), gameOfTenths(99)}));
     }
 
     void appendKeepsEarlierBytes_data()
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QByteArray>("after");
-        const QByteArray line = zorkan::encodeHistoryLine(game(77));
+        const QByteArray line = zorkan::encodeHistoryLine(gameOfTenths(77));
         QTest::newRow("empty file gets the header") << QByteArray() << Header + line;
         QTest::newRow("hand edits stay") << QByteArray("my notes\n") << "my notes\n" + line;
         QTest::newRow("a torn line is closed first")
@@ -84,9 +76,9 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(writeFile(path, before));
-        zorkan::appendFinishedGame(path, game(77));
-        QCOMPARE(contents(path), after);
-        QCOMPARE(zorkan::readHistory(path).games, std::vector<HistoryEntry>{game(77)});
+        zorkan::appendFinishedGame(path, gameOfTenths(77));
+        QCOMPARE(fileContents(path), after);
+        QCOMPARE(zorkan::readHistory(path).games, std::vector<HistoryEntry>{gameOfTenths(77)});
     }
 
     void appendFailureIsAnError()
@@ -95,7 +87,7 @@ private slots:
         // A folder where the file should be.
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(QDir().mkpath(path));
-        QCOMPARE(errorFrom([&] { zorkan::appendFinishedGame(path, game(1)); }),
+        QCOMPARE(errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); }),
                  QStringLiteral("Не удалось записать игру в историю %1").arg(path));
     }
 
@@ -136,9 +128,9 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
-        zorkan::appendFinishedGame(path, game(5));
+        zorkan::appendFinishedGame(path, gameOfTenths(5));
         zorkan::clearHistory(path);
-        QCOMPARE(contents(path), Header);
+        QCOMPARE(fileContents(path), Header);
         QVERIFY(zorkan::readHistory(path).games.empty());
         // Nothing to clear: no file appears.
         const QString missing = folder.filePath(QStringLiteral("missing.csv"));
@@ -150,8 +142,8 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
-        zorkan::appendFinishedGame(path, game(5));
-        const QByteArray before = contents(path);
+        zorkan::appendFinishedGame(path, gameOfTenths(5));
+        const QByteArray before = fileContents(path);
         {
             FileSizeLimit full(8);
             if (!full.active())
@@ -159,7 +151,7 @@ private slots:
             QCOMPARE(errorFrom([&] { zorkan::clearHistory(path); }),
                      QStringLiteral("Не удалось очистить историю %1").arg(path));
         }
-        QCOMPARE(contents(path), before);
+        QCOMPARE(fileContents(path), before);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"history.csv"});
     }
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of reading and writing the record file on disk.
 
+#include "filesupport.h"
 #include "game/board.h"
 #include "game/errors.h"
 #include "record/recordfile.h"
@@ -30,6 +31,9 @@ using zorkan::testing::errorFrom;
 using zorkan::testing::fileFromPlainText;
 using zorkan::testing::FileSizeLimit;
 
+using zorkan::testing::fileContents;
+using zorkan::testing::writeFile;
+
 namespace {
 
 const QString NoRecord = QStringLiteral("Рекорд не установлен");
@@ -39,20 +43,6 @@ Board defaultBoard(const QString &recordFile)
     Board board;
     board.setDefaults(1024, recordFile);
     return board;
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 void compareFields(const Board &actual, const Board &expected)
@@ -212,7 +202,7 @@ void TestRecordFile::saveThenLoadShowsRecord()
     SaveRecord(saved, view);
     const QString shown = QStringLiteral("Рекорд: Вася Пупкин  12,3 сек.");
     QCOMPARE(view.status, shown);
-    QCOMPARE(contents(path),
+    QCOMPARE(fileContents(path),
              fileFromPlainText(QStringLiteral("Вася Пупкин\r\n12,3\r\n120\r\n90\r\n8\r\n5\r\n")));
 
     Board loaded = defaultBoard(path);
@@ -232,8 +222,9 @@ void TestRecordFile::saveCreatesMissingFolders()
     FakeView view;
     SaveRecord(board, view);
     // "Аноним", "99", 85, 85, 6 and 4, each byte plus 51, then a plain CR LF.
-    QCOMPARE(contents(path).toHex(' '), QByteArray("f3 20 21 20 1b 1f 40 3d 6c 6c 40 3d 6b 68 40 "
-                                                   "3d 6b 68 40 3d 69 40 3d 67 40 3d 0d 0a"));
+    QCOMPARE(fileContents(path).toHex(' '),
+             QByteArray("f3 20 21 20 1b 1f 40 3d 6c 6c 40 3d 6b 68 40 "
+                        "3d 6b 68 40 3d 69 40 3d 67 40 3d 0d 0a"));
     QCOMPARE(view.status, QStringLiteral("Рекорд: Аноним  99 сек."));
 }
 
@@ -287,7 +278,7 @@ void TestRecordFile::uncreatableFileIsRefused()
     QCOMPARE(errorFrom([&] { SaveRecord(board, view); }),
              QStringLiteral("Cannot create file %1").arg(path));
     compareFields(board, before);
-    QCOMPARE(contents(dir.filePath(QStringLiteral("plain"))), QByteArray("not a folder"));
+    QCOMPARE(fileContents(dir.filePath(QStringLiteral("plain"))), QByteArray("not a folder"));
     QVERIFY(QDir(dir.filePath(QStringLiteral("locked"))).isEmpty());
 }
 
@@ -316,7 +307,7 @@ void TestRecordFile::failedSaveLeavesEarlierFileIntact()
     Board board = defaultBoard(path);
     FakeView view;
     SaveRecord(board, view);
-    const QByteArray earlier = contents(path);
+    const QByteArray earlier = fileContents(path);
     QVERIFY(!earlier.isEmpty());
 
     board.RecordName = name;
@@ -336,7 +327,7 @@ void TestRecordFile::failedSaveLeavesEarlierFileIntact()
         QVERIFY(!error.isEmpty());
     else
         QCOMPARE(error, message);
-    QCOMPARE(contents(path), earlier);
+    QCOMPARE(fileContents(path), earlier);
     compareFields(board, before);
     // No half-written file is left beside it either.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -444,7 +435,7 @@ void TestRecordFile::startupLoadRestoresBoardOnBadFile()
     QVERIFY(board.Numbers == before.Numbers);
     QCOMPARE(view.status, NoRecord);
     if (kind == BadFile::Bytes)
-        QCOMPARE(contents(path), bytes);
+        QCOMPARE(fileContents(path), bytes);
 }
 
 void TestRecordFile::startupLoadReadsGoodFile()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The statistics window: opened from the main window, its figures per size, clearing.
+#include "filesupport.h"
 #include "history/historyfile.h"
 #include "testregistry.h"
 #include "ui/progresschart.h"
@@ -33,17 +34,11 @@ QByteArray sampleHistory()
     return bytes;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
+// A history file, in a folder made for it if need be.
+bool writeHistoryFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return zorkan::testing::writeFile(path, bytes);
 }
 
 } // namespace
@@ -66,7 +61,7 @@ private slots:
         QFETCH(bool, byKey);
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
-        QVERIFY(writeFile(fixture.historyFile, sampleHistory()));
+        QVERIFY(writeHistoryFile(fixture.historyFile, sampleHistory()));
         QCOMPARE(form.N3->text(), QStringLiteral("Статистика"));
         QCOMPARE(form.N3->shortcut(), QKeySequence(Qt::Key_F3));
         QVERIFY(fixture.show());
@@ -95,7 +90,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
-        QVERIFY(writeFile(path, sampleHistory()));
+        QVERIFY(writeHistoryFile(path, sampleHistory()));
         StatisticsDialog dialog(path, {5, 5});
         QCOMPARE(dialog.sizeChoice->count(), 2);
         QCOMPARE(dialog.sizeChoice->currentText(), QStringLiteral("5 × 5"));
@@ -126,7 +121,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
-        QVERIFY(writeFile(path, sampleHistory()));
+        QVERIFY(writeHistoryFile(path, sampleHistory()));
         StatisticsDialog dialog(path, {10, 10});
         QCOMPARE(dialog.sizeChoice->currentText(), QStringLiteral("5 × 5"));
     }
@@ -169,7 +164,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         const QByteArray history = sampleHistory();
-        QVERIFY(writeFile(path, history));
+        QVERIFY(writeHistoryFile(path, history));
         StatisticsDialog dialog(path, {6, 4});
         dialog.show();
 
@@ -181,12 +176,12 @@ private slots:
         QTest::mouseClick(dialog.clearButton, Qt::LeftButton);
         QVERIFY(question.startsWith(QStringLiteral("Удалить все сохранённые игры")));
         if (confirmed) {
-            QCOMPARE(contents(path), QByteArray(zorkan::HistoryHeader) + "\n");
+            QCOMPARE(zorkan::testing::fileContents(path), QByteArray(zorkan::HistoryHeader) + "\n");
             QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("0"));
             QCOMPARE(dialog.lastGames->rowCount(), 0);
             QCOMPARE(dialog.chart->gameCount(), 0);
         } else {
-            QCOMPARE(contents(path), history);
+            QCOMPARE(zorkan::testing::fileContents(path), history);
             QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("25"));
         }
     }
