@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit3.h"
 
+#include "contact.h"
 #include "dialogparts.h"
 #include "fonts.h"
 
