@@ -245,3 +245,5 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
     }
     return ClickOnlyDialog::eventFilter(watched, event);
 }
+
+#include "moc_Options.cpp"

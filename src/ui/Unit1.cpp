@@ -392,3 +392,5 @@ void TForm1::gameFinished(const zorkan::FinishedGame &game)
         zorkan::showCurrentException(this);
     }
 }
+
+#include "moc_Unit1.cpp"

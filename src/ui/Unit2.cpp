@@ -69,3 +69,5 @@ TFr *TFr::cellUnderPointer(const QPointF &globalPosition) const
         hit = hit->parentWidget();
     return qobject_cast<TFr *>(hit);
 }
+
+#include "moc_Unit2.cpp"

@@ -93,3 +93,5 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
+
+#include "moc_Unit3.cpp"

@@ -86,3 +86,5 @@ bool TForm4::eventFilter(QObject *watched, QEvent *event)
     }
     return ClickOnlyDialog::eventFilter(watched, event);
 }
+
+#include "moc_Unit4.cpp"

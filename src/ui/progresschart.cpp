@@ -215,3 +215,5 @@ void ProgressChart::drawChart(QPainter &painter) const
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QPoint(x + 16, legendY + metrics.ascent() / 2 - 1), gameText);
 }
+
+#include "moc_progresschart.cpp"

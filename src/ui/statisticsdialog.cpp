@@ -227,3 +227,5 @@ void StatisticsDialog::clearClicked()
     zorkan::clearHistory(m_historyFile);
     load(shownSize());
 }
+
+#include "moc_statisticsdialog.cpp"
