@@ -144,13 +144,26 @@ private slots:
         }
     }
 
-    void selectedTextIsDrawnByTheLineEdit()
+    // What the frame's picture cannot show is left to QLineEdit.
+    void selectionAndStyleSheetAreDrawnByTheLineEdit_data()
     {
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("selected text") << QString() << true;
+        QTest::newRow("style sheet") << QStringLiteral("color: red") << false;
+    }
+    void selectionAndStyleSheetAreDrawnByTheLineEdit()
+    {
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, selected);
         SideBySide boxes(10, 85);
         QVERIFY(boxes.show());
         boxes.setText(QStringLiteral("12,3"));
-        boxes.box->selectAll();
-        boxes.reference->selectAll();
+        for (QLineEdit *edit : {static_cast<QLineEdit *>(boxes.box), boxes.reference}) {
+            edit->setStyleSheet(styleSheet);
+            if (selected)
+                edit->selectAll();
+        }
         const QImage drawn = boxes.box->grab().toImage();
         QVERIFY(!boxes.box->lastPaintUsedFramePicture());
         QCOMPARE(drawn, boxes.reference->grab().toImage());

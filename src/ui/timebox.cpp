@@ -21,7 +21,8 @@ TimeBox::TimeBox(const QString &text, QWidget *parent) : QLineEdit(text, parent)
 bool TimeBox::showsPlainText() const
 {
     // Anything else QLineEdit may draw (a cursor, a selection, a placeholder, icons,
-    // scrolled or aligned text, another script's direction) is left to QLineEdit.
+    // scrolled or aligned text, another script's direction, a style sheet's colours) is
+    // left to QLineEdit.
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
     return isReadOnly() && !hasSelectedText() && echoMode() == QLineEdit::Normal &&
            !text().isEmpty() && inputMask().isEmpty() && textMargins().isNull() &&
@@ -29,7 +30,8 @@ bool TimeBox::showsPlainText() const
            (horizontal == Qt::AlignLeading || horizontal == Qt::AlignLeft) &&
            (alignment() & Qt::AlignVertical_Mask) == Qt::AlignVCenter &&
            layoutDirection() == Qt::LeftToRight && !text().isRightToLeft() &&
-           autoFillBackground() && palette().brush(backgroundRole()).isOpaque();
+           autoFillBackground() && palette().brush(backgroundRole()).isOpaque() &&
+           !style()->inherits("QStyleSheetStyle");
 }
 
 const QPixmap &TimeBox::framePicture(const QStyleOptionFrame &panel)
