@@ -558,9 +558,7 @@ private slots:
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         fixture.clickStart();
-        form.Timer1->stop();
-        for (int i = 0; i < 11; ++i)
-            form.Timer1Timer();
+        fixture.tickByHand(11);
         const QString separator = QLocale(locale).decimalPoint();
         QCOMPARE(form.Edit1->text(), QStringLiteral("1") + separator + QStringLiteral("1"));
         form.Timer1->start();

@@ -15,6 +15,14 @@ using zorkan::testing::WindowFixture;
 
 namespace {
 
+// Sets a line edit up as the window sets up its time box.
+void setUpAsTimeBox(QLineEdit *edit, const QFont &font)
+{
+    edit->setFont(font);
+    edit->setReadOnly(true);
+    edit->setAutoFillBackground(true);
+}
+
 // A time box and a plain line edit set up alike, side by side in one window.
 struct SideBySide
 {
@@ -24,11 +32,9 @@ struct SideBySide
 
     SideBySide(int pointSize, int width)
     {
-        for (QLineEdit *edit : {static_cast<QLineEdit *>(box), reference}) {
-            edit->setFont(zorkan::withPointSize(zorkan::interfaceFont(24), pointSize));
-            edit->setReadOnly(true);
-            edit->setAutoFillBackground(true);
-        }
+        const QFont font = zorkan::withPointSize(zorkan::interfaceFont(24), pointSize);
+        setUpAsTimeBox(box, font);
+        setUpAsTimeBox(reference, font);
         const int height = box->sizeHint().height();
         box->setGeometry(0, 0, width, height);
         reference->setGeometry(0, height + 10, width, height);
@@ -176,13 +182,9 @@ private slots:
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         fixture.clickStart();
-        form.Timer1->stop();
-        for (int tick = 0; tick < 123; ++tick)
-            form.Timer1Timer();
+        fixture.tickByHand(123);
         auto *reference = new QLineEdit(form.Edit1->text(), form.Panel1);
-        reference->setFont(form.Edit1->font());
-        reference->setReadOnly(true);
-        reference->setAutoFillBackground(true);
+        setUpAsTimeBox(reference, form.Edit1->font());
         reference->setGeometry(form.Edit1->geometry());
         reference->show();
         const QImage drawn = form.Edit1->grab().toImage();

@@ -123,6 +123,14 @@ struct WindowFixture
 
     void clickStart() const { QTest::mouseClick(window->Button1, Qt::LeftButton); }
 
+    // Stops the running clock's timer and ticks it by hand instead.
+    void tickByHand(int ticks) const
+    {
+        window->Timer1->stop();
+        for (int tick = 0; tick < ticks; ++tick)
+            window->Timer1Timer();
+    }
+
     // Clicks every number in order after START; the last one may open a dialog.
     void playToTheEnd() const
     {
