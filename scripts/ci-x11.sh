@@ -83,7 +83,8 @@ stop_game
 
 # The widget tests again, through the xcb platform: real windows, focus and input.
 failed=0
-for test in tst_mainwindow tst_cell tst_dialogs tst_translations tst_statisticsdialog tst_timebox; do
+for test in tst_mainwindow tst_cell tst_dialogs tst_translations tst_statisticsdialog tst_timebox \
+    tst_appearance; do
     if XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$build_dir/widget_tests" "$test" >"$work/$test.log" 2>&1; then
         echo "PASS: $test on X11 ($(grep -o 'Totals: [^,]*' "$work/$test.log"))"
     else

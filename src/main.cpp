@@ -4,30 +4,16 @@
 #include "history/historyfile.h"
 #include "record/recordfile.h"
 #include "ui/Unit1.h"
+#include "ui/appearance.h"
 #include "ui/errorbox.h"
 #include "ui/platformenvironment.h"
 #include "ui/translations.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-// Drawn from zorkan.svg ahead of time (scripts/render-icons.sh): decoding PNGs at
-// start-up spares loading the SVG renderer and its plugins.
-QIcon windowIcon()
-{
-    QIcon icon;
-    for (const int size : {16, 32, 64})
-        icon.addFile(QStringLiteral(":/zorkan-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -39,7 +25,8 @@ int main(int argc, char *argv[])
     // The technical name; the player-facing title is the window's own caption.
     QApplication::setApplicationName(QStringLiteral("zorkan"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorkan.Zorkan"));
-    QApplication::setWindowIcon(windowIcon());
+    QApplication::setStyle(new zorkan::ApplicationStyle);
+    QApplication::setWindowIcon(zorkan::applicationIcon());
 
     try {
         const QScreen *screen = QGuiApplication::primaryScreen();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,26 +13,39 @@ namespace {
 const QString InterfaceFamily = QStringLiteral("MS Sans Serif");
 const QString BoardFamily = QStringLiteral("Estrangelo Edessa");
 
-void registerSubstitutes()
+// Liberation Sans keeps the narrow widths the dialogs' fixed layouts were made for; DejaVu
+// Sans, wider, comes next. The board's numbers are half the cell height in points; only a
+// narrow face fits "100" into a square cell at that size.
+QStringList interfaceCandidates()
 {
-    static const bool registered = [] {
-        // Liberation Sans keeps the narrow widths the dialogs' fixed layouts were made
-        // for; DejaVu Sans, wider, is the fallback.
-        const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
-                               QStringLiteral("Noto Sans"), QStringLiteral("Sans Serif")};
-        QFont::insertSubstitutions(InterfaceFamily, sans);
-        // The board's numbers are half the cell height in points; only a narrow face fits
-        // "100" into a square cell at that size.
-        QFont::insertSubstitutions(BoardFamily,
-                                   QStringList{QStringLiteral("Liberation Sans Narrow")} + sans);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    return {InterfaceFamily, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("Noto Sans")};
+}
+
+QStringList boardCandidates()
+{
+    QStringList candidates = interfaceCandidates();
+    candidates.replace(0, QStringLiteral("Liberation Sans Narrow"));
+    candidates.prepend(BoardFamily);
+    return candidates;
+}
+
+// The first installed family of the candidates, named alone. A font that names a missing
+// family, or several, makes Qt ask fontconfig for a fallback list per script as soon as it is
+// measured, the most expensive step of loading a font; one installed family asks only when a
+// character is missing from it. Without any candidate, fontconfig chooses.
+QString installedFamily(const QStringList &candidates)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &family : candidates) {
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    }
+    return QStringLiteral("Sans Serif");
 }
 
 QFont namedFont(const QString &family, int pixelSize, bool bold)
 {
-    registerSubstitutes();
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -42,12 +56,14 @@ QFont namedFont(const QString &family, int pixelSize, bool bold)
 
 QFont interfaceFont(int pixelSize, bool bold)
 {
-    return namedFont(InterfaceFamily, pixelSize, bold);
+    static const QString family = installedFamily(interfaceCandidates());
+    return namedFont(family, pixelSize, bold);
 }
 
 QFont boardFont(int pixelSize)
 {
-    return namedFont(BoardFamily, pixelSize, true);
+    static const QString family = installedFamily(boardCandidates());
+    return namedFont(family, pixelSize, true);
 }
 
 QFont withPointSize(QFont font, int pointSize)
