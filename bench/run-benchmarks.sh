@@ -57,16 +57,19 @@ chmod 700 "$tmp/runtime"
 export XDG_CONFIG_HOME=$tmp/config XDG_RUNTIME_DIR=$tmp/runtime QT_QPA_PLATFORM=xcb
 unset SESSION_MANAGER QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS
 
-# measure TITLE PROGRAM [ARG...]: prints "startup_ms maxrss_kb", or fails.
+# measure [--report-size] TITLE PROGRAM [ARG...]: prints "startup_ms maxrss_kb", followed by
+# the window's "WIDTHxHEIGHT" with --report-size, or fails.
 measure() {
-    local line
-    line=$("$probe" --timeout "$timeout_s" --settle-ms "$settle_ms" --title "$1" -- "${@:2}" \
-        2>"$tmp/probe.err") || { grep -v XDG_RUNTIME_DIR "$tmp/probe.err" >&2; return 1; }
-    [[ $line =~ ^startup_ms=([0-9.]+)\ maxrss_kb=([0-9]+)$ ]] || {
+    local line size_option=()
+    [[ $1 == --report-size ]] && { size_option=(--report-size); shift; }
+    line=$("$probe" --timeout "$timeout_s" --settle-ms "$settle_ms" "${size_option[@]}" \
+        --title "$1" -- "${@:2}" 2>"$tmp/probe.err") ||
+        { grep -v XDG_RUNTIME_DIR "$tmp/probe.err" >&2; return 1; }
+    [[ $line =~ ^startup_ms=([0-9.]+)\ maxrss_kb=([0-9]+)(\ size=([0-9]+x[0-9]+))?$ ]] || {
         echo "unexpected probe output: $line" >&2
         return 1
     }
-    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}${BASH_REMATCH[4]:+ ${BASH_REMATCH[4]}}"
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -77,14 +80,23 @@ if [[ -z $game ]]; then
     echo "zorkan not found in $build: measuring the bare window only" >&2
     status=1
 fi
-for ((i = 0; i < warmup; i++)); do
+# The text window takes the size the game's window has on this screen (its cells follow the
+# screen's width), so that both draw on surfaces of one size.
+# At least one warm-up run reads that size.
+game_size=
+for ((i = 0; i < (warmup > 0 ? warmup : 1); i++)); do
     measure Bare "$bare" >/dev/null || { echo "bare_window does not start" >&2; exit 1; }
-    if [[ -n $game ]] && ! measure "Зоркан" "$game" >/dev/null; then
-        echo "zorkan did not map a window titled 'Зоркан': measuring the bare window only" >&2
-        game=
-        status=1
+    if [[ -n $game ]]; then
+        if result=$(measure --report-size "Зоркан" "$game"); then
+            game_size=${result##* }
+        else
+            echo "zorkan did not map a window titled 'Зоркан': measuring the bare window only" >&2
+            game=
+            status=1
+        fi
     fi
 done
+[[ -n $game_size ]] && echo "The game's window is $game_size; the text window is made as large."
 
 : >"$tmp/game" && : >"$tmp/bare" && : >"$tmp/text"
 for ((i = 1; i <= runs; i++)); do
@@ -106,7 +118,7 @@ for ((i = 1; i <= runs; i++)); do
         status=1
     fi
     # A reference, not the goal's baseline: the same window at the game's size with text.
-    if result=$(measure Text "$bare" --text); then
+    if result=$(measure Text "$bare" --text ${game_size:+"$game_size"}); then
         echo "$result" >>"$tmp/text"
         read -r ms kb <<<"$result"
         printf 'run %2d  text_window  startup_ms=%-7s maxrss_kb=%s\n' "$i" "$ms" "$kb"

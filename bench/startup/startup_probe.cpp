@@ -65,9 +65,10 @@ void onSignal(int sig)
 
 [[noreturn]] void usage()
 {
-    std::fputs("usage: startup_probe [--timeout SECONDS] [--title TEXT] [--settle-ms MS] [--] "
-               "COMMAND [ARG...]\n"
-               "Prints 'startup_ms=<ms> maxrss_kb=<kB>' once COMMAND maps a top-level window.\n",
+    std::fputs("usage: startup_probe [--timeout SECONDS] [--title TEXT] [--settle-ms MS] "
+               "[--report-size] [--] COMMAND [ARG...]\n"
+               "Prints 'startup_ms=<ms> maxrss_kb=<kB>' once COMMAND maps a top-level window,\n"
+               "followed by ' size=<width>x<height>' of that window with --report-size.\n",
                stderr);
     std::exit(2);
 }
@@ -77,6 +78,7 @@ struct Options
     double timeoutS = 20.0;
     const char *title = nullptr; // when set, only a window with this title counts
     int settleMs = 0;            // keep the child alive this long after the map, for peak RSS
+    bool reportSize = false;     // also print the mapped window's size
     char **command = nullptr;
 };
 
@@ -106,6 +108,8 @@ Options parseOptions(int argc, char **argv)
             options.title = argv[++i];
         } else if (std::strcmp(arg, "--settle-ms") == 0 && hasValue) {
             options.settleMs = static_cast<int>(parseNumber(argv[++i], arg));
+        } else if (std::strcmp(arg, "--report-size") == 0) {
+            options.reportSize = true;
         } else if (arg[0] == '-' && arg[1] == '-') {
             usage();
         } else {
@@ -279,6 +283,7 @@ int main(int argc, char **argv)
     // Only windows created after we started listening can belong to the child.
     std::set<xcb_window_t> created;
     double mappedAt = -1;
+    xcb_window_t mapped = XCB_WINDOW_NONE;
     while (mappedAt < 0) {
         while (xcb_generic_event_t *event = xcb_poll_for_event(c)) {
             const uint8_t type = event->response_type & 0x7f;
@@ -291,8 +296,10 @@ int main(int argc, char **argv)
                 const double at = nowMs();
                 if (e->event == root && !e->override_redirect && created.count(e->window) &&
                     (!options.title ||
-                     windowTitle(c, e->window, netWmName, utf8String) == options.title))
+                     windowTitle(c, e->window, netWmName, utf8String) == options.title)) {
                     mappedAt = at;
+                    mapped = e->window;
+                }
             }
             std::free(event);
             if (mappedAt >= 0)
@@ -315,10 +322,21 @@ int main(int argc, char **argv)
         poll(&fd, 1, left < kPollSliceMs ? static_cast<int>(left) + 1 : kPollSliceMs);
     }
 
+    // Asked after the map was timed, while the window still exists.
+    std::string size;
+    if (options.reportSize) {
+        xcb_get_geometry_reply_t *geometry =
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, mapped), nullptr);
+        if (!geometry)
+            fail("could not read the size of the mapped window");
+        size = " size=" + std::to_string(geometry->width) + "x" + std::to_string(geometry->height);
+        std::free(geometry);
+    }
     if (options.settleMs > 0)
         sleepMs(options.settleMs);
     const rusage usage = reap(pid);
     xcb_disconnect(c);
-    std::printf("startup_ms=%.1f maxrss_kb=%ld\n", mappedAt - start, usage.ru_maxrss);
+    std::printf("startup_ms=%.1f maxrss_kb=%ld%s\n", mappedAt - start, usage.ru_maxrss,
+                size.c_str());
     return 0;
 }
