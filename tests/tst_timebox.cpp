@@ -175,6 +175,28 @@ private slots:
         QCOMPARE(drawn, boxes.reference->grab().toImage());
     }
 
+    // The box takes the fonts it is given before it is shown only when it needs them: when
+    // shown, or when drawn without being shown. Drawn by QLineEdit (a style sheet), any font
+    // it missed would show.
+    void fontsGivenBeforeShowingAreTheOnesDrawn_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("never shown") << false;
+    }
+    void fontsGivenBeforeShowingAreTheOnesDrawn()
+    {
+        QFETCH(bool, shown);
+        SideBySide boxes(10, 85);
+        for (QLineEdit *edit : {static_cast<QLineEdit *>(boxes.box), boxes.reference}) {
+            edit->setStyleSheet(QStringLiteral("color: red"));
+            edit->setFont(zorkan::withPointSize(edit->font(), 20));
+        }
+        if (shown)
+            QVERIFY(boxes.show());
+        QCOMPARE(boxes.box->grab().toImage(), boxes.reference->grab().toImage());
+    }
+
     // The real window's time box, against a line edit made like it, after some ticks.
     void windowsTimeBoxLooksLikeALineEdit()
     {

@@ -134,8 +134,10 @@ void TForm1::buildComponents()
     // Read-only: the clock counts on from this text, so typing must never break it.
     Edit1 = new TimeBox(QStringLiteral("0"), Panel1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setFont(zorkan::interfaceFont(24));
+    // Before the font: making a line edit read-only measures its font, and this font is only
+    // the design size FormActivate replaces.
     Edit1->setReadOnly(true);
+    Edit1->setFont(zorkan::interfaceFont(24));
     // Opaque, so a tick repaints the time box alone and not the strip behind it.
     Edit1->setAutoFillBackground(true);
     Edit1->move(0, 3);

@@ -59,6 +59,8 @@ const QPixmap &TimeBox::framePicture(const QStyleOptionFrame &panel)
 
 void TimeBox::paintEvent(QPaintEvent *event)
 {
+    // grab() paints a box that was never shown.
+    catchUpOnFont();
     m_lastPaintUsedFramePicture = false;
     if (!showsPlainText()) {
         QLineEdit::paintEvent(event);
@@ -100,5 +102,29 @@ void TimeBox::changeEvent(QEvent *event)
     // A style sheet may change the frame without changing the style object.
     if (event->type() == QEvent::StyleChange)
         m_frame = QPixmap();
+    // QLineEdit lays its text out again in each new font. Until the box is first shown, the
+    // window passes it through fonts it never draws, and each new size costs a font loaded
+    // at start-up; the box takes the font it has when it is shown.
+    if (event->type() == QEvent::FontChange && !m_shown) {
+        m_fontChangedUnseen = true;
+        QWidget::changeEvent(event);
+        return;
+    }
     QLineEdit::changeEvent(event);
+}
+
+void TimeBox::showEvent(QShowEvent *event)
+{
+    m_shown = true;
+    catchUpOnFont();
+    QLineEdit::showEvent(event);
+}
+
+void TimeBox::catchUpOnFont()
+{
+    if (!m_fontChangedUnseen)
+        return;
+    m_fontChangedUnseen = false;
+    QEvent fontChange(QEvent::FontChange);
+    QLineEdit::changeEvent(&fontChange);
 }

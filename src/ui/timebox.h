@@ -25,11 +25,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Whether what QLineEdit would draw is just the frame and one unscrolled line.
     bool showsPlainText() const;
     const QPixmap &framePicture(const QStyleOptionFrame &panel);
+    // Hands QLineEdit a font change it has not seen yet.
+    void catchUpOnFont();
 
     QTextLayout m_layout;
     QPixmap m_frame;
@@ -41,4 +44,6 @@ private:
     const QStyle *m_frameStyle = nullptr;
     qreal m_framePixelRatio = 0;
     bool m_lastPaintUsedFramePicture = false;
+    bool m_shown = false;
+    bool m_fontChangedUnseen = false;
 };
