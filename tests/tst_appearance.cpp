@@ -12,6 +12,9 @@
 #include <QStyleOption>
 #include <QTest>
 
+#include <array>
+#include <cmath>
+
 namespace {
 
 // Whether an image-format plugin is mapped into this process.
@@ -58,6 +61,39 @@ private slots:
     {
         const QIcon icon = zorkan::applicationIcon();
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {64, 64}}));
+    }
+
+    // The raw sizes are the drawing they were rendered from, channels in their order: on
+    // average no colour is further than a few steps from Qt's own rendering of the SVG.
+    void iconLooksLikeItsDrawing()
+    {
+        const QImage raw = zorkan::applicationIcon().pixmap(QSize(64, 64)).toImage();
+        const QImage drawn = QIcon(QStringLiteral(":/zorkan.svg")).pixmap(QSize(64, 64)).toImage();
+        QCOMPARE(raw.size(), QSize(64, 64));
+        QCOMPARE(drawn.size(), QSize(64, 64));
+        const auto average = [](const QImage &image) {
+            std::array<double, 4> sum{};
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QColor colour = image.pixelColor(x, y);
+                    sum[0] += colour.red() * colour.alphaF();
+                    sum[1] += colour.green() * colour.alphaF();
+                    sum[2] += colour.blue() * colour.alphaF();
+                    sum[3] += colour.alpha();
+                }
+            }
+            for (double &channel : sum)
+                channel /= image.width() * image.height();
+            return sum;
+        };
+        const std::array<double, 4> rawAverage = average(raw);
+        const std::array<double, 4> drawnAverage = average(drawn);
+        for (int channel = 0; channel < 4; ++channel)
+            QVERIFY2(std::abs(rawAverage[channel] - drawnAverage[channel]) < 6,
+                     qPrintable(QStringLiteral("channel %1: %2 against %3")
+                                    .arg(channel)
+                                    .arg(rawAverage[channel])
+                                    .arg(drawnAverage[channel])));
     }
 
     void overflowArrowIsTheWrappedStyles_data()

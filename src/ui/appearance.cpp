@@ -3,10 +3,10 @@
 
 #include <QApplication>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QResource>
 #include <QStyleOption>
 
 namespace zorkan {
@@ -78,18 +78,20 @@ private:
 
 } // namespace
 
-// Drawn from zorkan.svg ahead of time (scripts/render-icons.sh): decoding PNGs at start-up
-// spares loading the SVG renderer and its plugins.
+// Drawn from zorkan.svg ahead of time (scripts/render-icons.sh) as raw pixels, 8 bits each of
+// red, green, blue and alpha: at start-up Qt only copies them. Decoding PNGs instead pages in
+// libpng and zlib and makes Qt list every image plugin installed.
 QIcon applicationIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 64}) {
-        // Named as PNG, so Qt's own decoder reads it without asking the image plugins.
-        QImageReader reader(QStringLiteral(":/zorkan-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
+        const QResource pixels(QStringLiteral(":/zorkan-%1.rgba").arg(size));
+        const QByteArray data = pixels.uncompressedData();
+        if (data.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(data.constData()), size, size,
+                           QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
