@@ -36,7 +36,10 @@ QStringList boardCandidates()
 // character is missing from it. Without any candidate, fontconfig chooses.
 QString installedFamily(const QStringList &candidates)
 {
-    const QStringList installed = QFontDatabase::families();
+    QStringList installed = QFontDatabase::families();
+    // A family that two foundries provide is listed once for each, as "Family [Foundry]".
+    for (QString &family : installed)
+        family = family.section(QStringLiteral(" ["), 0, 0);
     for (const QString &family : candidates) {
         if (installed.contains(family, Qt::CaseInsensitive))
             return family;
