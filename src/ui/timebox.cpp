@@ -102,10 +102,10 @@ void TimeBox::changeEvent(QEvent *event)
     // A style sheet may change the frame without changing the style object.
     if (event->type() == QEvent::StyleChange)
         m_frame = QPixmap();
-    // QLineEdit lays its text out again in each new font. Until the box is first shown, the
-    // window passes it through fonts it never draws, and each new size costs a font loaded
-    // at start-up; the box takes the font it has when it is shown.
-    if (event->type() == QEvent::FontChange && !m_shown) {
+    // QLineEdit lays its text out again in each new font. While the box is hidden (as the
+    // window is built, it passes through fonts it never draws, and each new size costs a
+    // font loaded at start-up) it takes the font it has when it is shown.
+    if (event->type() == QEvent::FontChange && !isVisible()) {
         m_fontChangedUnseen = true;
         QWidget::changeEvent(event);
         return;
@@ -115,7 +115,6 @@ void TimeBox::changeEvent(QEvent *event)
 
 void TimeBox::showEvent(QShowEvent *event)
 {
-    m_shown = true;
     catchUpOnFont();
     QLineEdit::showEvent(event);
 }

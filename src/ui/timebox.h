@@ -44,6 +44,5 @@ private:
     const QStyle *m_frameStyle = nullptr;
     qreal m_framePixelRatio = 0;
     bool m_lastPaintUsedFramePicture = false;
-    bool m_shown = false;
     bool m_fontChangedUnseen = false;
 };
