@@ -13,7 +13,8 @@ class QStyleOptionFrame;
 // exactly like QLineEdit. While it shows a text that fits, with nothing selected, it
 // copies the style's frame from a picture kept until the box's size, palette, state or
 // style change, and lays out only the text: stroking the frame's outline anew was most
-// of what a tick cost.
+// of what a tick cost. While hidden it lays its text out only once shown or drawn, not in
+// each font the window passes it through as it is built.
 class TimeBox : public QLineEdit
 {
 public:
