@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// CPU the game spends while its clock runs, against the same window sitting idle.
+// CPU the game spends while its clock runs, against the same window sitting idle, and how
+// much of a tick is the time box's repaint.
 #include "ui/Unit1.h"
 #include "ui/platformenvironment.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -78,11 +80,18 @@ int main(int argc, char *argv[])
     window.Button1->click();
     measure(1, counter);
     const Phase running = measure(seconds, counter);
+    // The same ticks with the time box's text still changing but never repainted: what
+    // is left is the timer's wake-up and the game's own work, which no painting can save.
+    window.Edit1->setUpdatesEnabled(false);
+    measure(1, counter);
+    const Phase unpainted = measure(seconds, counter);
 
     const int ticks = seconds * 10;
     std::printf("clock CPU over %d s (%s): idle %.1f ms, clock running %.1f ms, "
-                "%.3f ms per tick; paint events per tick %.2f (idle total %d)\n",
+                "%.3f ms per tick; paint events per tick %.2f (idle total %d); "
+                "without repainting the time box %.3f ms per tick\n",
                 seconds, qPrintable(QGuiApplication::platformName()), idle.cpuMs, running.cpuMs,
-                (running.cpuMs - idle.cpuMs) / ticks, double(running.paints) / ticks, idle.paints);
+                (running.cpuMs - idle.cpuMs) / ticks, double(running.paints) / ticks, idle.paints,
+                (unpainted.cpuMs - idle.cpuMs) / ticks);
     return 0;
 }
