@@ -3,7 +3,8 @@
 # Runs the benchmarks: game vs bare window start-up and peak memory on a private Xvfb, then the rest.
 # Usage: run-benchmarks.sh BUILD_DIR
 # Environment: BENCH_RUNS (21), BENCH_WARMUP (2), BENCH_SETTLE_MS (500), BENCH_TIMEOUT (20),
-#              BENCH_GOAL (1.15), BENCH_ARRANGE_ARGS (extra Google Benchmark flags),
+#              BENCH_GOAL (1.15), BENCH_TEXT_GOAL (1.05),
+#              BENCH_ARRANGE_ARGS (extra Google Benchmark flags),
 #              BENCH_STATISTICS_RUNS (11)
 set -euo pipefail
 
@@ -14,6 +15,8 @@ warmup=${BENCH_WARMUP:-2}
 settle_ms=${BENCH_SETTLE_MS:-500}
 timeout_s=${BENCH_TIMEOUT:-20}
 goal=${BENCH_GOAL:-1.15}
+# Against the window that draws a line of text: what the game pays beyond any text at all.
+text_goal=${BENCH_TEXT_GOAL:-1.05}
 status=0
 
 # Targets land in the build root or in the folder of their CMakeLists.txt, depending on setup.
@@ -117,7 +120,7 @@ for ((i = 1; i <= runs; i++)); do
     else
         status=1
     fi
-    # A reference, not the goal's baseline: the same window at the game's size with text.
+    # The same window at the game's size, drawing one line of text.
     if result=$(measure Text "$bare" --text ${game_size:+"$game_size"}); then
         echo "$result" >>"$tmp/text"
         read -r ms kb <<<"$result"
@@ -148,7 +151,10 @@ if [[ -s $tmp/game && -s $tmp/bare ]]; then
         }'
         if [[ -s $tmp/text ]]; then
             t=$(cut -d' ' -f$column "$tmp/text" | median)
-            awk -v w="$what" -v g="$g" -v t="$t" 'BEGIN { printf "ratio %-8s zorkan/text_window = %.3f  (reference)\n", w, g / t }'
+            awk -v w="$what" -v g="$g" -v t="$t" -v goal="$text_goal" 'BEGIN {
+                r = g / t
+                printf "ratio %-8s zorkan/text_window = %.3f  (goal <= %s: %s)\n", w, r, goal, (r <= goal) ? "met" : "NOT met"
+            }'
         fi
     done
 fi
