@@ -140,21 +140,20 @@ echo
 report zorkan "$tmp/game"
 report bare_window "$tmp/bare"
 report text_window "$tmp/text"
+# judge WHAT GAME_MEDIAN NAME BASE_MEDIAN GOAL: prints game / base against its goal.
+judge() {
+    awk -v w="$1" -v g="$2" -v name="$3" -v b="$4" -v goal="$5" 'BEGIN {
+        r = g / b
+        printf "ratio %-8s zorkan/%s = %.3f  (goal <= %s: %s)\n", w, name, r, goal, (r <= goal) ? "met" : "NOT met"
+    }'
+}
 if [[ -s $tmp/game && -s $tmp/bare ]]; then
     for column in 1 2; do
         what=$([[ $column == 1 ]] && echo startup || echo maxrss)
         g=$(cut -d' ' -f$column "$tmp/game" | median)
-        b=$(cut -d' ' -f$column "$tmp/bare" | median)
-        awk -v w="$what" -v g="$g" -v b="$b" -v goal="$goal" 'BEGIN {
-            r = g / b
-            printf "ratio %-8s zorkan/bare = %.3f  (goal <= %s: %s)\n", w, r, goal, (r <= goal) ? "met" : "NOT met"
-        }'
+        judge "$what" "$g" bare "$(cut -d' ' -f$column "$tmp/bare" | median)" "$goal"
         if [[ -s $tmp/text ]]; then
-            t=$(cut -d' ' -f$column "$tmp/text" | median)
-            awk -v w="$what" -v g="$g" -v t="$t" -v goal="$text_goal" 'BEGIN {
-                r = g / t
-                printf "ratio %-8s zorkan/text_window = %.3f  (goal <= %s: %s)\n", w, r, goal, (r <= goal) ? "met" : "NOT met"
-            }'
+            judge "$what" "$g" text_window "$(cut -d' ' -f$column "$tmp/text" | median)" "$text_goal"
         fi
     done
 fi
