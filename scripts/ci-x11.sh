@@ -82,9 +82,12 @@ echo "PASS: with a 10 x 10 board of 1000-pixel cells (window ${size% }) the top-
 stop_game
 
 # The widget tests again, through the xcb platform: real windows, focus and input.
+# Every test class the program holds: given none, it lists them.
+listed=$("$build_dir/widget_tests" 2>&1 >/dev/null | sed -n 's/^tests: *//p') || true
+read -ra widget_tests <<<"$listed"
+[[ ${#widget_tests[@]} -gt 0 ]] || { echo "FAIL: $build_dir/widget_tests lists no tests"; exit 1; }
 failed=0
-for test in tst_mainwindow tst_cell tst_dialogs tst_translations tst_statisticsdialog tst_timebox \
-    tst_appearance; do
+for test in "${widget_tests[@]}"; do
     if XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$build_dir/widget_tests" "$test" >"$work/$test.log" 2>&1; then
         echo "PASS: $test on X11 ($(grep -o 'Totals: [^,]*' "$work/$test.log"))"
     else
