@@ -229,6 +229,55 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Error, storedTimeValue(QStringLiteral("abc")));
     }
 
+    // Every time the game writes, under any locale, whichever locale reads it.
+    void recordTimeValueReadsWhatTheGameWrites_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        for (const char *locale : {"C", "ru_RU", "ar_EG"}) {
+            QTest::addRow("%s whole", locale) << locale << "99" << 99.0;
+            QTest::addRow("%s point", locale) << locale << "12.3" << 12.3;
+            QTest::addRow("%s comma", locale) << locale << "12,3" << 12.3;
+            QTest::addRow("%s zero", locale) << locale << "0" << 0.0;
+        }
+        QTest::newRow("arabic separator") << "ar_EG" << QString::fromUtf8("12\u066B3") << 12.3;
+    }
+    void recordTimeValueReadsWhatTheGameWrites()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(recordTimeValue(text), value);
+    }
+
+    // The game never writes a sign, an exponent or a blank; a stored "-5" would beat every
+    // game, so only an edited file holds such a time and it is as malformed as "abc".
+    void recordTimeValueRefusesWhatTheGameNeverWrites_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        for (const char *locale : {"C", "ru_RU"}) {
+            for (const char *text : {"-5", "-0", "+7", "1e5", "1E5", "1,5e1", " 12", "12 ", "12\n",
+                                     "12.", ",5", "1 000", "0x10", "\u0661\u0662"})
+                QTest::addRow("%s %s", locale, text) << locale << QString::fromUtf8(text);
+        }
+    }
+    void recordTimeValueRefusesWhatTheGameNeverWrites()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        try {
+            recordTimeValue(text);
+            QFAIL("accepted");
+        } catch (const Error &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        }
+    }
+
     void errorReportAddsAFullStop_data()
     {
         QTest::addColumn<QString>("message");

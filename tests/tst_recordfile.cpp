@@ -356,6 +356,11 @@ void TestRecordFile::badFiles()
         << BadFile::Bytes
         << fileFromPlainText(QStringLiteral("Вася\r\nabc\r\n85\r\n85\r\n6\r\n4\r\n"))
         << QStringLiteral("'abc' is not a valid floating point value") << QStringLiteral("Вася");
+    QTest::newRow("signed time") << BadFile::Bytes
+                                 << fileFromPlainText(
+                                        QStringLiteral("Хитрец\r\n-5\r\n85\r\n85\r\n6\r\n4\r\n"))
+                                 << QStringLiteral("'-5' is not a valid floating point value")
+                                 << QStringLiteral("Хитрец");
     QTest::newRow("socket") << BadFile::Socket << QByteArray()
                             << QStringLiteral("Cannot open file %1") << anonymous;
     // Reading either would block start-up until something writes to it, or for ever.

@@ -120,7 +120,7 @@ void decodeRecord(const QByteArray &fileBytes, Board &board)
     reader.readText(board.RecordName);
     reader.readText(board.RecordTime);
     // Every finished game compares with this time: an unreadable one is a broken file.
-    storedTimeValue(board.RecordTime);
+    recordTimeValue(board.RecordTime);
     board.CellWidth = reader.readInteger(MinCellSize, MaxCellSize);
     board.CellHeight = reader.readInteger(MinCellSize, MaxCellSize);
     board.Columns = reader.readInteger(MinColumns, MaxColumns);
