@@ -45,7 +45,11 @@ QString defaultHistoryFilePath()
 
 void appendFinishedGame(const QString &path, const HistoryEntry &entry)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QFileInfo info(path);
+    // A FIFO or a device would take the game away unseen, or block on opening.
+    if (info.exists() && !info.isFile())
+        throw cannotAppend(path);
+    QDir().mkpath(info.absolutePath());
     QFile file(path);
     // Append mode: every write lands at the file's end, even with another game running;
     // unbuffered, so the line reaches the system in one write.
