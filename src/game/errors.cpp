@@ -35,6 +35,16 @@ Error Error::streamWrite()
     return Error(QStringLiteral("Stream write error"));
 }
 
+QString printableText(const QString &text)
+{
+    QString shown = text;
+    for (QChar &c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return shown;
+}
+
 QString errorReportText(const QString &message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))

@@ -30,6 +30,10 @@ private:
     QByteArray m_utf8;
 };
 
+// The text with every control character (line breaks and tabs among them) shown as a
+// space, so a name or a quoted value stays on its one line.
+QString printableText(const QString &text);
+
 // The text of the error box for a message: a full stop is added unless the message is
 // empty or already ends in a character that sorts at or below ".".
 QString errorReportText(const QString &message);

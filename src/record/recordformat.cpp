@@ -92,6 +92,11 @@ bool isStorableText(const QString &text)
     return !hasLineBreak(text) && windows1251(text).has_value();
 }
 
+bool isStorableName(const QString &name)
+{
+    return isStorableText(name) && printableText(name) == name;
+}
+
 QByteArray encodeRecord(const Board &board)
 {
     const QByteArray lineEnd("\r\n");
@@ -135,7 +140,9 @@ QString noRecordStatusText()
 
 QString recordStatusText(const Board &board)
 {
-    return QStringLiteral("Рекорд: %1  %2 сек.").arg(board.RecordName, board.RecordTime);
+    // The status line has one line: a name edited by hand may hold line breaks or tabs.
+    return QStringLiteral("Рекорд: %1  %2 сек.")
+        .arg(printableText(board.RecordName), board.RecordTime);
 }
 
 } // namespace zorkan
