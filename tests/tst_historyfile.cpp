@@ -118,6 +118,17 @@ private slots:
         QCOMPARE(error, QStringLiteral("Не удалось записать игру в историю %1").arg(path));
     }
 
+    // The message keeps the path's start and its end, at most 60 characters of it.
+    void longPathIsQuotedShort()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QString(200, QLatin1Char('h')));
+        QVERIFY(QDir().mkpath(path));
+        QCOMPARE(errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); }),
+                 QStringLiteral("Не удалось записать игру в историю %1")
+                     .arg(path.first(29) + QChar(0x2026) + QString(30, QLatin1Char('h'))));
+    }
+
     void missingFileIsAnEmptyHistory()
     {
         QTemporaryDir folder;

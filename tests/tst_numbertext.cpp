@@ -2,7 +2,9 @@
 // Texts of integers and times.
 #include "game/errors.h"
 #include "game/numbertext.h"
+#include "record/recordformat.h"
 #include "testregistry.h"
+#include "testsupport.h"
 
 #include <QTest>
 
@@ -276,6 +278,57 @@ private slots:
             QCOMPARE(error.message(),
                      QStringLiteral("'%1' is not a valid floating point value").arg(text));
         }
+    }
+
+    // However long a line of a broken file or a path, a message quotes at most 60
+    // characters of it; of a path, its start and its end with the file's name.
+    void messagesQuoteAtMostSixtyCharacters_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");
+        const QString sixty(60, QLatin1Char('7'));
+        const QString huge(40 * 1024, QLatin1Char('7'));
+        const QString cut = QString(59, QLatin1Char('7')) + QChar(0x2026);
+        const QString smile = QStringLiteral("\U0001F642");
+        const QString folder = QStringLiteral("/home/") + QString(100, QLatin1Char('d'));
+        QTest::newRow("short") << Error::invalidInteger(QStringLiteral("abc")).message()
+                               << QStringLiteral("'abc' is not a valid integer value");
+        QTest::newRow("sixty kept")
+            << Error::invalidInteger(sixty).message()
+            << QStringLiteral("'%1' is not a valid integer value").arg(sixty);
+        QTest::newRow("integer of 40 KB")
+            << Error::invalidInteger(huge).message()
+            << QStringLiteral("'%1' is not a valid integer value").arg(cut);
+        QTest::newRow("time of 40 KB")
+            << Error::invalidFloat(huge).message()
+            << QStringLiteral("'%1' is not a valid floating point value").arg(cut);
+        QTest::newRow("surrogate pair not split")
+            << Error::invalidFloat(QString(58, QLatin1Char('7')) + smile + huge).message()
+            << QStringLiteral("'%1' is not a valid floating point value")
+                   .arg(QString(58, QLatin1Char('7')) + QChar(0x2026));
+        QTest::newRow("long path keeps its ends")
+            << Error::cannotOpenFile(folder + QStringLiteral("/zorkan/mem.cfg")).message()
+            << QStringLiteral("Cannot open file /home/") + QString(23, QLatin1Char('d')) +
+                   QChar(0x2026) + QString(15, QLatin1Char('d')) +
+                   QStringLiteral("/zorkan/mem.cfg");
+        QTest::newRow("long path to create")
+            << Error::cannotCreateFile(folder + QStringLiteral("/zorkan/mem.cfg")).message()
+            << QStringLiteral("Cannot create file /home/") + QString(23, QLatin1Char('d')) +
+                   QChar(0x2026) + QString(15, QLatin1Char('d')) +
+                   QStringLiteral("/zorkan/mem.cfg");
+        Board greek;
+        greek.RecordName = QString(100, QChar(0x03A9));
+        QTest::newRow("name the file cannot hold")
+            << zorkan::testing::errorFrom([&] { encodeRecord(greek); })
+            << QStringLiteral("Текст «%1» нельзя сохранить в файле рекорда: в нём есть перевод "
+                              "строки или знаки не из кодировки Windows-1251")
+                   .arg(QString(59, QChar(0x03A9)) + QChar(0x2026));
+    }
+    void messagesQuoteAtMostSixtyCharacters()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        QCOMPARE(message, expected);
     }
 
     void errorReportAddsAFullStop_data()

@@ -21,12 +21,12 @@ QByteArray headerLine()
 // The history is new to the program, so its failures speak the player's language.
 Error cannotAppend(const QString &path)
 {
-    return Error(QStringLiteral("Не удалось записать игру в историю %1").arg(path));
+    return Error(QStringLiteral("Не удалось записать игру в историю %1").arg(quotedPath(path)));
 }
 
 Error cannotClear(const QString &path)
 {
-    return Error(QStringLiteral("Не удалось очистить историю %1").arg(path));
+    return Error(QStringLiteral("Не удалось очистить историю %1").arg(quotedPath(path)));
 }
 
 // Whether the file's last byte is a line end, read from the end whatever its length.

@@ -39,7 +39,7 @@ QByteArray storableLine(const QString &text)
     if (!bytes || hasLineBreak(text))
         throw Error(QStringLiteral("Текст «%1» нельзя сохранить в файле рекорда: в нём есть "
                                    "перевод строки или знаки не из кодировки Windows-1251")
-                        .arg(text));
+                        .arg(quotedValue(text)));
     return *bytes;
 }
 
