@@ -44,16 +44,16 @@ test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Coverage-guided fuzzing of the record and history file readers (clang + libFuzzer),
-# each for FUZZ_SECONDS.
+# each for FUZZ_SECONDS. Prints a summary per reader; libFuzzer's own output is kept in
+# build/fuzz/<reader>.log.
 fuzz: ci-deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZORKAN_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_record_reader fuzz_history_reader
-	mkdir -p build/fuzz/corpus build/fuzz/corpus-history
-	build/fuzz/fuzz_record_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-		-timeout=5 build/fuzz/corpus tests/fuzz-seeds
-	build/fuzz/fuzz_history_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-		-timeout=5 build/fuzz/corpus-history tests/fuzz-seeds-history
+	scripts/run-fuzzer.sh build/fuzz/fuzz_record_reader $(FUZZ_SECONDS) build/fuzz/corpus \
+		tests/fuzz-seeds
+	scripts/run-fuzzer.sh build/fuzz/fuzz_history_reader $(FUZZ_SECONDS) \
+		build/fuzz/corpus-history tests/fuzz-seeds-history
 
 # The benchmark programs are not part of the default build; they are built here.
 bench: ci-deps build
