@@ -19,7 +19,7 @@ TEST_ENV := QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps ci-deps build game run test fuzz bench statistics-picture install package clean
+.PHONY: deps ci-deps build game run test fuzz benchmarks bench statistics-picture install package clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -55,9 +55,14 @@ fuzz: ci-deps
 	scripts/run-fuzzer.sh build/fuzz/fuzz_history_reader $(FUZZ_SECONDS) \
 		build/fuzz/corpus-history tests/fuzz-seeds-history
 
-# The benchmark programs are not part of the default build; they are built here.
-bench: ci-deps build
+# The benchmark programs are not part of the default build; they are built here, every
+# one of them. A build tree configured before the CI packages came (make test first) is
+# configured again, so that it finds them.
+benchmarks: ci-deps build
+	cmake -S . -B $(BUILD_DIR) -DZORKAN_REQUIRE_BENCHMARKS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+
+bench: benchmarks
 	bench/run-benchmarks.sh $(BUILD_DIR)
 
 # The README's picture of the statistics window, drawn from the real window.
