@@ -19,7 +19,7 @@ TEST_ENV := QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps ci-deps build game run test fuzz benchmarks bench statistics-picture install package clean
+.PHONY: deps ci-deps build game display run test fuzz benchmarks bench statistics-picture install package clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -37,8 +37,17 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 game: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zorkan
 
-run: game
+# Without a display Qt would only abort with a hint to reinstall; say what is missing first.
+run: display game
 	$(BUILD_DIR)/zorkan
+
+display:
+	@if [ -z "$$QT_QPA_PLATFORM$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "No display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; \
+		echo "Run 'make run' in a terminal of a desktop session, or on a virtual X server:" >&2; \
+		echo "    xvfb-run make run    (package xvfb; the window is then seen by no one)" >&2; \
+		exit 1; \
+	fi
 
 test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
