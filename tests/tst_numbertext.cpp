@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 using namespace zorkan;
 
 class NumberTextTest : public QObject
@@ -261,9 +263,23 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
         for (const char *locale : {"C", "ru_RU"}) {
-            for (const char *text : {"-5", "-0", "+7", "1e5", "1E5", "1,5e1", " 12", "12 ", "12\n",
-                                     "12.", ",5", "1 000", "0x10", "\u0661\u0662"})
-                QTest::addRow("%s %s", locale, text) << locale << QString::fromUtf8(text);
+            const std::pair<const char *, const char *> texts[] = {
+                {"minus", "-5"},
+                {"minus zero", "-0"},
+                {"plus", "+7"},
+                {"exponent", "1e5"},
+                {"capital exponent", "1E5"},
+                {"fraction and exponent", "1,5e1"},
+                {"blank before", " 12"},
+                {"blank after", "12 "},
+                {"line feed after", "12\n"},
+                {"no fraction", "12."},
+                {"no whole part", ",5"},
+                {"grouped", "1 000"},
+                {"hexadecimal", "0x10"},
+                {"arabic digits", "\u0661\u0662"}};
+            for (const auto &[tag, text] : texts)
+                QTest::addRow("%s, %s", locale, tag) << locale << QString::fromUtf8(text);
         }
     }
     void recordTimeValueRefusesWhatTheGameNeverWrites()
