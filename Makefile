@@ -19,7 +19,7 @@ TEST_ENV := QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps ci-deps build game run test fuzz bench statistics-picture install package clean
+.PHONY: deps ci-deps build game display run test fuzz benchmarks bench statistics-picture install package clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -37,27 +37,41 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 game: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zorkan
 
-run: game
+# Without a display Qt would only abort with a hint to reinstall; say what is missing first.
+run: display game
 	$(BUILD_DIR)/zorkan
+
+display:
+	@if [ -z "$$QT_QPA_PLATFORM$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		echo "No display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; \
+		echo "Run 'make run' in a terminal of a desktop session, or on a virtual X server:" >&2; \
+		echo "    xvfb-run make run    (package xvfb; the window is then seen by no one)" >&2; \
+		exit 1; \
+	fi
 
 test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Coverage-guided fuzzing of the record and history file readers (clang + libFuzzer),
-# each for FUZZ_SECONDS.
+# each for FUZZ_SECONDS. Prints a summary per reader; libFuzzer's own output is kept in
+# build/fuzz/<reader>.log.
 fuzz: ci-deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZORKAN_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_record_reader fuzz_history_reader
-	mkdir -p build/fuzz/corpus build/fuzz/corpus-history
-	build/fuzz/fuzz_record_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-		-timeout=5 build/fuzz/corpus tests/fuzz-seeds
-	build/fuzz/fuzz_history_reader -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
-		-timeout=5 build/fuzz/corpus-history tests/fuzz-seeds-history
+	scripts/run-fuzzer.sh build/fuzz/fuzz_record_reader $(FUZZ_SECONDS) build/fuzz/corpus \
+		tests/fuzz-seeds
+	scripts/run-fuzzer.sh build/fuzz/fuzz_history_reader $(FUZZ_SECONDS) \
+		build/fuzz/corpus-history tests/fuzz-seeds-history
 
-# The benchmark programs are not part of the default build; they are built here.
-bench: ci-deps build
+# The benchmark programs are not part of the default build; they are built here, every
+# one of them. A build tree configured before the CI packages came (make test first) is
+# configured again, so that it finds them.
+benchmarks: ci-deps build
+	cmake -S . -B $(BUILD_DIR) -DZORKAN_REQUIRE_BENCHMARKS=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+
+bench: benchmarks
 	bench/run-benchmarks.sh $(BUILD_DIR)
 
 # The README's picture of the statistics window, drawn from the real window.

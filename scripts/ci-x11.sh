@@ -20,9 +20,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display and writes its number to the pipe.
+# xwininfo and xprop give window names in the locale's encoding: with no UTF-8 locale set
+# (a fresh root shell, a container) "Зоркан" never comes out. C.UTF-8 is part of libc-bin,
+# so it is there on every Debian without the locales package.
+x11_tool() { LC_ALL=C.UTF-8 "$@"; }
+
+# Xvfb picks a free display and writes its number to the pipe. Without -noreset the server
+# resets whenever its last client leaves, and refuses the next client meanwhile.
 exec 3> >(cat > "$work/display")
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 50); do
@@ -38,7 +44,7 @@ start_game() {
     game_pid=$!
     window=""
     for _ in $(seq 100); do
-        window=$(xwininfo -root -tree 2>/dev/null | awk '/"Зоркан"/ {print $1; exit}')
+        window=$(x11_tool xwininfo -root -tree 2>/dev/null | awk '/"Зоркан"/ {print $1; exit}')
         [[ -n $window ]] && break
         kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game exited"; cat "$work/game.log"; exit 1; }
         sleep 0.1
@@ -54,13 +60,13 @@ stop_game() {
 
 start_game "$work/config"
 
-title=$(xprop -id "$window" _NET_WM_NAME)
+title=$(x11_tool xprop -id "$window" _NET_WM_NAME)
 expected='_NET_WM_NAME(UTF8_STRING) = "Зоркан"'
 if [[ $title != "$expected" ]]; then
     echo "FAIL: window title is [$title], expected [$expected]"
     exit 1
 fi
-echo "PASS: the game shows a window titled exactly \"Зоркан\" on $DISPLAY ($(xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}'))"
+echo "PASS: the game shows a window titled exactly \"Зоркан\" on $DISPLAY ($(x11_tool xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}'))"
 
 stop_game
 
@@ -72,8 +78,8 @@ perl -e 'print map({ chr((ord($_) + 51) % 256) } split(//, "X\r\n99\r\n1000\r\n1
     >"$work/huge/zorkan/mem.cfg"
 start_game "$work/huge"
 sleep 0.5
-read -r left top < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
-size=$(xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}')
+read -r left top < <(x11_tool xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
+size=$(x11_tool xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}')
 if ((left < 0 || top < 0 || left >= 1024 || top >= 768)); then
     echo "FAIL: with a 10 x 10 board of 1000-pixel cells the window's top-left corner is at $left,$top, off the 1024 x 768 screen"
     exit 1

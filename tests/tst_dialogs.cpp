@@ -474,6 +474,45 @@ private slots:
         QCOMPARE(dialog.Edit1->text(), QStringLiteral("Янё №1"));
     }
 
+    // Control characters come only from a file edited by hand: typed or pasted they are
+    // refused, and a stored name's are preset as spaces, which confirming stores.
+    void nameBoxRefusesControlCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("tab") << QStringLiteral("a\tb");
+        QTest::newRow("escape") << QStringLiteral("a\x1b");
+        QTest::newRow("NUL") << QStringLiteral("a\0b");
+        QTest::newRow("DEL") << QStringLiteral("a\x7f");
+        QTest::newRow("C1 control") << QStringLiteral("a\u0085");
+    }
+    void nameBoxRefusesControlCharacters()
+    {
+        QFETCH(QString, text);
+        WindowFixture fixture;
+        TForm4 dialog(*fixture.window);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->clear();
+        typeText(dialog.Edit1, QStringLiteral("Ян"));
+        dialog.Edit1->insert(text);
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ян"));
+    }
+
+    void nameWithControlCharactersIsPresetWithSpaces()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        form.game().RecordName = QStringLiteral("Ва\nся\tП");
+        form.game().RecordTime = QStringLiteral("12.3");
+        TForm4 dialog(form);
+        QVERIFY(showActive(dialog));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ва ся П"));
+        QVERIFY(dialog.Edit1->hasAcceptableInput());
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(storedRecord(fixture.recordFile).RecordName, QStringLiteral("Ва ся П"));
+        QCOMPARE(form.statusText(), QStringLiteral("Рекорд: Ва ся П  12.3 сек."));
+    }
+
     // About
 
     void aboutBoxOpensFromTheMenuAndClosesWithEnter()

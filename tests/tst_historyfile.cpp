@@ -11,8 +11,10 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using zorkan::HistoryEntry;
 using zorkan::testing::errorFrom;
@@ -81,14 +83,50 @@ private slots:
         QCOMPARE(zorkan::readHistory(path).games, std::vector<HistoryEntry>{gameOfTenths(77)});
     }
 
+    // Something other than a regular file at the path takes no game: a FIFO or /dev/null
+    // would swallow every finished game without a word.
+    void appendFailureIsAnError_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("device") << "device";
+    }
     void appendFailureIsAnError()
     {
+        QFETCH(QString, kind);
         QTemporaryDir folder;
-        // A folder where the file should be.
         const QString path = folder.filePath(QStringLiteral("history.csv"));
+        int pipeReader = -1;
+        if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            // A reader that never waits, so that no opening for writing can block the test.
+            pipeReader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(pipeReader >= 0);
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        }
+        const QString error = errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); });
+        if (pipeReader >= 0) {
+            char byte = 0;
+            const ssize_t got = ::read(pipeReader, &byte, 1);
+            ::close(pipeReader);
+            QVERIFY2(got <= 0, "the game went into the pipe");
+        }
+        QCOMPARE(error, QStringLiteral("Не удалось записать игру в историю %1").arg(path));
+    }
+
+    // The message keeps the path's start and its end, at most 60 characters of it.
+    void longPathIsQuotedShort()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QString(200, QLatin1Char('h')));
         QVERIFY(QDir().mkpath(path));
         QCOMPARE(errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); }),
-                 QStringLiteral("Не удалось записать игру в историю %1").arg(path));
+                 QStringLiteral("Не удалось записать игру в историю %1")
+                     .arg(path.first(29) + QChar(0x2026) + QString(30, QLatin1Char('h'))));
     }
 
     void missingFileIsAnEmptyHistory()

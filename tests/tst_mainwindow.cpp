@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window: its layout, a whole game played with the mouse, and its failures.
+#include "game/errors.h"
 #include "game/numbertext.h"
 #include "history/historyformat.h"
 #include "testregistry.h"
@@ -541,6 +542,33 @@ private slots:
         QCOMPARE(label->text(), message + QLatin1Char('.'));
         QCOMPARE(label->textFormat(), Qt::PlainText);
         delete box;
+    }
+
+    // A 40 KB line of a broken file once made a box taller than the screen, OK below it.
+    void errorBoxFitsASmallScreen_data()
+    {
+        QTest::addColumn<QString>("message");
+        const QString huge(40 * 1024, QLatin1Char('7'));
+        QTest::newRow("integer of 40 KB") << zorkan::Error::invalidInteger(huge).message();
+        QTest::newRow("time of 40 KB") << zorkan::Error::invalidFloat(huge).message();
+        QTest::newRow("path of 40 KB")
+            << zorkan::Error::cannotOpenFile(QStringLiteral("/tmp/") + huge).message();
+        QTest::newRow("line breaks")
+            << zorkan::Error::invalidInteger(QString(200, QLatin1Char('\n'))).message();
+        QTest::newRow("unbroken message of 40 KB") << huge;
+        QTest::newRow("words of 40 KB") << QStringLiteral("слово ").repeated(7000);
+        QTest::newRow("lines of 40 KB") << QStringLiteral("строка\n").repeated(6000);
+    }
+    void errorBoxFitsASmallScreen()
+    {
+        QFETCH(QString, message);
+        QMessageBox *box = zorkan::createErrorBox(nullptr, message);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QSize size = box->frameGeometry().size();
+        delete box;
+        QVERIFY2(size.width() <= 640 && size.height() <= 480,
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
     }
 
     // The clock once froze at its first tick under locales with digits of their own.

@@ -2,9 +2,13 @@
 // Texts of integers and times.
 #include "game/errors.h"
 #include "game/numbertext.h"
+#include "record/recordformat.h"
 #include "testregistry.h"
+#include "testsupport.h"
 
 #include <QTest>
+
+#include <utility>
 
 using namespace zorkan;
 
@@ -227,6 +231,120 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(Error, storedTimeValue(QStringLiteral("1,2.3")));
         QVERIFY_THROWS_EXCEPTION(Error, storedTimeValue(QStringLiteral("abc")));
+    }
+
+    // Every time the game writes, under any locale, whichever locale reads it.
+    void recordTimeValueReadsWhatTheGameWrites_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        for (const char *locale : {"C", "ru_RU", "ar_EG"}) {
+            QTest::addRow("%s whole", locale) << locale << "99" << 99.0;
+            QTest::addRow("%s point", locale) << locale << "12.3" << 12.3;
+            QTest::addRow("%s comma", locale) << locale << "12,3" << 12.3;
+            QTest::addRow("%s zero", locale) << locale << "0" << 0.0;
+        }
+        QTest::newRow("arabic separator") << "ar_EG" << QString::fromUtf8("12\u066B3") << 12.3;
+    }
+    void recordTimeValueReadsWhatTheGameWrites()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(recordTimeValue(text), value);
+    }
+
+    // The game never writes a sign, an exponent or a blank; a stored "-5" would beat every
+    // game, so only an edited file holds such a time and it is as malformed as "abc".
+    void recordTimeValueRefusesWhatTheGameNeverWrites_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        for (const char *locale : {"C", "ru_RU"}) {
+            const std::pair<const char *, const char *> texts[] = {
+                {"minus", "-5"},
+                {"minus zero", "-0"},
+                {"plus", "+7"},
+                {"exponent", "1e5"},
+                {"capital exponent", "1E5"},
+                {"fraction and exponent", "1,5e1"},
+                {"blank before", " 12"},
+                {"blank after", "12 "},
+                {"line feed after", "12\n"},
+                {"no fraction", "12."},
+                {"no whole part", ",5"},
+                {"grouped", "1 000"},
+                {"hexadecimal", "0x10"},
+                {"arabic digits", "\u0661\u0662"}};
+            for (const auto &[tag, text] : texts)
+                QTest::addRow("%s, %s", locale, tag) << locale << QString::fromUtf8(text);
+        }
+    }
+    void recordTimeValueRefusesWhatTheGameNeverWrites()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QLocale::setDefault(QLocale(locale));
+        try {
+            recordTimeValue(text);
+            QFAIL("accepted");
+        } catch (const Error &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        }
+    }
+
+    // However long a line of a broken file or a path, a message quotes at most 60
+    // characters of it; of a path, its start and its end with the file's name.
+    void messagesQuoteAtMostSixtyCharacters_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("expected");
+        const QString sixty(60, QLatin1Char('7'));
+        const QString huge(40 * 1024, QLatin1Char('7'));
+        const QString cut = QString(59, QLatin1Char('7')) + QChar(0x2026);
+        const QString smile = QStringLiteral("\U0001F642");
+        const QString folder = QStringLiteral("/home/") + QString(100, QLatin1Char('d'));
+        QTest::newRow("short") << Error::invalidInteger(QStringLiteral("abc")).message()
+                               << QStringLiteral("'abc' is not a valid integer value");
+        QTest::newRow("sixty kept")
+            << Error::invalidInteger(sixty).message()
+            << QStringLiteral("'%1' is not a valid integer value").arg(sixty);
+        QTest::newRow("integer of 40 KB")
+            << Error::invalidInteger(huge).message()
+            << QStringLiteral("'%1' is not a valid integer value").arg(cut);
+        QTest::newRow("time of 40 KB")
+            << Error::invalidFloat(huge).message()
+            << QStringLiteral("'%1' is not a valid floating point value").arg(cut);
+        QTest::newRow("surrogate pair not split")
+            << Error::invalidFloat(QString(58, QLatin1Char('7')) + smile + huge).message()
+            << QStringLiteral("'%1' is not a valid floating point value")
+                   .arg(QString(58, QLatin1Char('7')) + QChar(0x2026));
+        QTest::newRow("long path keeps its ends")
+            << Error::cannotOpenFile(folder + QStringLiteral("/zorkan/mem.cfg")).message()
+            << QStringLiteral("Cannot open file /home/") + QString(23, QLatin1Char('d')) +
+                   QChar(0x2026) + QString(15, QLatin1Char('d')) +
+                   QStringLiteral("/zorkan/mem.cfg");
+        QTest::newRow("long path to create")
+            << Error::cannotCreateFile(folder + QStringLiteral("/zorkan/mem.cfg")).message()
+            << QStringLiteral("Cannot create file /home/") + QString(23, QLatin1Char('d')) +
+                   QChar(0x2026) + QString(15, QLatin1Char('d')) +
+                   QStringLiteral("/zorkan/mem.cfg");
+        Board greek;
+        greek.RecordName = QString(100, QChar(0x03A9));
+        QTest::newRow("name the file cannot hold")
+            << zorkan::testing::errorFrom([&] { encodeRecord(greek); })
+            << QStringLiteral("Текст «%1» нельзя сохранить в файле рекорда: в нём есть перевод "
+                              "строки или знаки не из кодировки Windows-1251")
+                   .arg(QString(59, QChar(0x03A9)) + QChar(0x2026));
+    }
+    void messagesQuoteAtMostSixtyCharacters()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, expected);
+        QCOMPARE(message, expected);
     }
 
     void errorReportAddsAFullStop_data()

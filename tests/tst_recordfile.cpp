@@ -134,6 +134,8 @@ private slots:
     void absentFileMeansNoRecord_data();
     void absentFileMeansNoRecord();
     void saveThenLoadShowsRecord();
+    void controlCharactersInANameShowAsSpaces_data();
+    void controlCharactersInANameShowAsSpaces();
     void saveCreatesMissingFolders();
     void saveReloadsWhatItWrote();
     void uncreatableFileIsRefused_data();
@@ -210,6 +212,36 @@ void TestRecordFile::saveThenLoadShowsRecord()
     LoadRecord(loaded, otherView);
     QCOMPARE(otherView.status, shown);
     compareFields(loaded, saved);
+}
+
+// A name edited by hand: the status line stays one line, and loading rewrites nothing.
+void TestRecordFile::controlCharactersInANameShowAsSpaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("line feed") << QStringLiteral("Ва\nся") << QStringLiteral("Ва ся");
+    QTest::newRow("tab and escape") << QStringLiteral("\tВася\x1b") << QStringLiteral(" Вася ");
+    QTest::newRow("NUL and DEL") << QStringLiteral("Ва\0ся\x7f") << QStringLiteral("Ва ся ");
+    QTest::newRow("printable only") << QStringLiteral("Вася №1") << QStringLiteral("Вася №1");
+}
+
+void TestRecordFile::controlCharactersInANameShowAsSpaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mem.cfg"));
+    const QByteArray bytes =
+        fileFromPlainText(name + QStringLiteral("\r\n7,5\r\n85\r\n85\r\n6\r\n4\r\n"));
+    QVERIFY(writeFile(path, bytes));
+
+    Board board = defaultBoard(path);
+    FakeView view;
+    LoadRecord(board, view);
+    QCOMPARE(view.status, QStringLiteral("Рекорд: %1  7,5 сек.").arg(shown));
+    QCOMPARE(board.RecordName, name);
+    QCOMPARE(fileContents(path), bytes);
 }
 
 void TestRecordFile::saveCreatesMissingFolders()
@@ -356,6 +388,11 @@ void TestRecordFile::badFiles()
         << BadFile::Bytes
         << fileFromPlainText(QStringLiteral("Вася\r\nabc\r\n85\r\n85\r\n6\r\n4\r\n"))
         << QStringLiteral("'abc' is not a valid floating point value") << QStringLiteral("Вася");
+    QTest::newRow("signed time") << BadFile::Bytes
+                                 << fileFromPlainText(
+                                        QStringLiteral("Хитрец\r\n-5\r\n85\r\n85\r\n6\r\n4\r\n"))
+                                 << QStringLiteral("'-5' is not a valid floating point value")
+                                 << QStringLiteral("Хитрец");
     QTest::newRow("socket") << BadFile::Socket << QByteArray()
                             << QStringLiteral("Cannot open file %1") << anonymous;
     // Reading either would block start-up until something writes to it, or for ever.

@@ -103,8 +103,9 @@ void TestRecordFormat::writeThenReadKeepsEveryField_data()
     QTest::newRow("latin, blanks kept")
         << QStringLiteral(" John O'Neil ") << QStringLiteral("0.1") << 30 << 1000 << 3 << 10;
     QTest::newRow("empty name") << QString() << QStringLiteral("12,5") << 1000 << 30 << 10 << 3;
-    QTest::newRow("time with an exponent")
-        << QStringLiteral("Вася") << QStringLiteral("1e1") << 100 << 200 << 7 << 5;
+    // The longest time the game writes without an exponent: 15 significant digits.
+    QTest::newRow("fifteen digits")
+        << QStringLiteral("Вася") << QStringLiteral("12345678901234.5") << 100 << 200 << 7 << 5;
     QTest::newRow("letters scrambled to NUL, CR, LF")
         << toNul + toCr + toLf << QStringLiteral("3,7") << 85 << 85 << 6 << 4;
     QTest::newRow("name is a scrambled line end")
@@ -299,6 +300,15 @@ void TestRecordFormat::readErrorKeepsFieldsReadBefore_data()
         << file("Вася\r\n1,2.3\r\n50\r\n60\r\n7\r\n5\r\n")
         << QStringLiteral("'1,2.3' is not a valid floating point value") << vasya
         << QStringLiteral("1,2.3") << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
+    // A time the game never writes: every game would lose to it.
+    QTest::newRow("negative time")
+        << file("Хитрец\r\n-5\r\n50\r\n60\r\n7\r\n5\r\n")
+        << QStringLiteral("'-5' is not a valid floating point value") << QStringLiteral("Хитрец")
+        << QStringLiteral("-5") << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
+    QTest::newRow("time with an exponent")
+        << file("Вася\r\n1e5\r\n50\r\n60\r\n7\r\n5\r\n")
+        << QStringLiteral("'1e5' is not a valid floating point value") << vasya
+        << QStringLiteral("1e5") << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
     QTest::newRow("bad width") << file("Вася\r\n12\r\nширина\r\n60\r\n7\r\n5\r\n")
                                << invalidInteger(QStringLiteral("ширина")) << vasya
                                << QStringLiteral("12") << old.CellWidth << old.CellHeight

@@ -3,6 +3,8 @@
 
 #include "errors.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -148,6 +150,20 @@ double storedTimeValue(const QString &text)
             throw Error::invalidFloat(text);
         }
     }
+}
+
+double recordTimeValue(const QString &text)
+{
+    // The game writes a time as digits with at most one separator between them; a sign,
+    // an exponent or a blank comes only from an edited file, and a time such as "-5"
+    // would beat every game.
+    const QString separators =
+        QStringLiteral("\\.|,|") + QRegularExpression::escape(timeLocale().decimalPoint());
+    const QRegularExpression plainTime(QRegularExpression::anchoredPattern(
+        QStringLiteral("[0-9]+(?:(?:%1)[0-9]+)?").arg(separators)));
+    if (!plainTime.match(text).hasMatch())
+        throw Error::invalidFloat(text);
+    return storedTimeValue(text);
 }
 
 } // namespace zorkan

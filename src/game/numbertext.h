@@ -34,4 +34,9 @@ double timeValue(const QString &text);
 // record file written under another locale holds.
 double storedTimeValue(const QString &text);
 
+// A record file's time as the game writes it: ASCII digits, optionally a decimal separator
+// ("." or "," or the locale's) and more digits, read as storedTimeValue reads it. Throws
+// Error::invalidFloat for anything else, signs, exponents and blanks included.
+double recordTimeValue(const QString &text);
+
 } // namespace zorkan

@@ -21,12 +21,12 @@ QByteArray headerLine()
 // The history is new to the program, so its failures speak the player's language.
 Error cannotAppend(const QString &path)
 {
-    return Error(QStringLiteral("Не удалось записать игру в историю %1").arg(path));
+    return Error(QStringLiteral("Не удалось записать игру в историю %1").arg(quotedPath(path)));
 }
 
 Error cannotClear(const QString &path)
 {
-    return Error(QStringLiteral("Не удалось очистить историю %1").arg(path));
+    return Error(QStringLiteral("Не удалось очистить историю %1").arg(quotedPath(path)));
 }
 
 // Whether the file's last byte is a line end, read from the end whatever its length.
@@ -45,7 +45,11 @@ QString defaultHistoryFilePath()
 
 void appendFinishedGame(const QString &path, const HistoryEntry &entry)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QFileInfo info(path);
+    // A FIFO or a device would take the game away unseen, or block on opening.
+    if (info.exists() && !info.isFile())
+        throw cannotAppend(path);
+    QDir().mkpath(info.absolutePath());
     QFile file(path);
     // Append mode: every write lands at the file's end, even with another game running;
     // unbuffered, so the line reaches the system in one write.

@@ -16,7 +16,8 @@ QString defaultHistoryFilePath();
 // Appends the game's line, creating the folder, and the header when the file is new or
 // empty. Earlier lines are never rewritten; the line goes out in one write and is flushed,
 // after a line end if a torn last line lacks one. Costs the same however long the file
-// is. Throws Error when the file cannot be written.
+// is. Throws Error when the file cannot be written or the path holds something other
+// than a regular file (a folder, a FIFO, a device).
 void appendFinishedGame(const QString &path, const HistoryEntry &entry);
 
 // The games in the file, in the order they were played. A missing file is an empty

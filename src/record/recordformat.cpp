@@ -39,7 +39,7 @@ QByteArray storableLine(const QString &text)
     if (!bytes || hasLineBreak(text))
         throw Error(QStringLiteral("Текст «%1» нельзя сохранить в файле рекорда: в нём есть "
                                    "перевод строки или знаки не из кодировки Windows-1251")
-                        .arg(text));
+                        .arg(quotedValue(text)));
     return *bytes;
 }
 
@@ -92,6 +92,11 @@ bool isStorableText(const QString &text)
     return !hasLineBreak(text) && windows1251(text).has_value();
 }
 
+bool isStorableName(const QString &name)
+{
+    return isStorableText(name) && printableText(name) == name;
+}
+
 QByteArray encodeRecord(const Board &board)
 {
     const QByteArray lineEnd("\r\n");
@@ -120,7 +125,7 @@ void decodeRecord(const QByteArray &fileBytes, Board &board)
     reader.readText(board.RecordName);
     reader.readText(board.RecordTime);
     // Every finished game compares with this time: an unreadable one is a broken file.
-    storedTimeValue(board.RecordTime);
+    recordTimeValue(board.RecordTime);
     board.CellWidth = reader.readInteger(MinCellSize, MaxCellSize);
     board.CellHeight = reader.readInteger(MinCellSize, MaxCellSize);
     board.Columns = reader.readInteger(MinColumns, MaxColumns);
@@ -135,7 +140,9 @@ QString noRecordStatusText()
 
 QString recordStatusText(const Board &board)
 {
-    return QStringLiteral("Рекорд: %1  %2 сек.").arg(board.RecordName, board.RecordTime);
+    // The status line has one line: a name edited by hand may hold line breaks or tabs.
+    return QStringLiteral("Рекорд: %1  %2 сек.")
+        .arg(printableText(board.RecordName), board.RecordTime);
 }
 
 } // namespace zorkan

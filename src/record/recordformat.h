@@ -21,6 +21,10 @@ constexpr qsizetype MaxRecordFileSize = 64 * 1024;
 // character and there is no line break.
 bool isStorableText(const QString &text);
 
+// True when a new name is taken: storable, and free of control characters, which only a
+// file edited by hand holds.
+bool isStorableName(const QString &name);
+
 // The file's bytes for the board's record and settings. A time whose decimal separator
 // Windows-1251 lacks is stored with ".". Throws Error when the name cannot be stored as
 // it is (a character outside Windows-1251, a line break).
@@ -33,7 +37,7 @@ QByteArray encodeRecord(const Board &board);
 // Error::invalidInteger for a bad size.
 void decodeRecord(const QByteArray &fileBytes, Board &board);
 
-// The status line's texts.
+// The status line's texts; control characters in the name show as spaces.
 QString noRecordStatusText();
 QString recordStatusText(const Board &board);
 

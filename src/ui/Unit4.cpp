@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "errorbox.h"
 #include "fonts.h"
+#include "game/errors.h"
 #include "record/recordformat.h"
 
 #include <QKeyEvent>
@@ -14,14 +15,15 @@
 
 namespace {
 
-// Refuses, as they are typed or pasted, names the record file could not store.
+// Refuses, as they are typed or pasted, names the record file could not store and
+// control characters, which would break the one-line status bar.
 class StorableNameValidator final : public QValidator
 {
 public:
     using QValidator::QValidator;
     State validate(QString &input, int &) const override
     {
-        return zorkan::isStorableText(input) ? Acceptable : Invalid;
+        return zorkan::isStorableName(input) ? Acceptable : Invalid;
     }
 };
 
@@ -49,7 +51,9 @@ TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(104, 64, 121, 21);
     Edit1->setValidator(new StorableNameValidator(Edit1));
-    Edit1->setText(owner.game().RecordName);
+    // A name edited into the file by hand may hold control characters: shown as spaces,
+    // and stored so once the player confirms it.
+    Edit1->setText(zorkan::printableText(owner.game().RecordName));
     Edit1->installEventFilter(this);
     Edit1->setFocus();
 

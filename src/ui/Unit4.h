@@ -12,7 +12,8 @@ class TForm1;
 // Congratulates the player on a new record and asks for a name, preset to the current
 // holder's. "Готово" or Enter stores the name with the time and the settings; "Отмена"
 // or closing the window keeps the new time in memory only. The name box takes only
-// what the record file can hold.
+// what the record file can hold, and no control characters; a stored name's control
+// characters are preset as spaces.
 class TForm4 : public zorkan::ClickOnlyDialog
 {
     Q_OBJECT

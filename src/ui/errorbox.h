@@ -15,7 +15,8 @@ namespace zorkan {
 QString applicationTitle();
 
 // The error box for a failure's message, not yet shown: a stop icon, the message with
-// its closing full stop, one OK button, titled with the application's title.
+// its closing full stop, one OK button, titled with the application's title. A message
+// too long for a 640 x 480 screen is cut short with "…".
 QMessageBox *createErrorBox(QWidget *parent, const QString &message);
 
 // Shows the error box modally.
