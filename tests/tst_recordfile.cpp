@@ -214,21 +214,28 @@ void TestRecordFile::saveThenLoadShowsRecord()
     compareFields(loaded, saved);
 }
 
-// A name edited by hand: the status line stays one line, and loading rewrites nothing.
+// A name edited by hand: the status line stays one line, loading rewrites nothing, and the
+// next save (new settings, say) stores the name as it was shown instead of failing.
 void TestRecordFile::controlCharactersInANameShowAsSpaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("line feed") << QStringLiteral("Ва\nся") << QStringLiteral("Ва ся");
-    QTest::newRow("tab and escape") << QStringLiteral("\tВася\x1b") << QStringLiteral(" Вася ");
-    QTest::newRow("NUL and DEL") << QStringLiteral("Ва\0ся\x7f") << QStringLiteral("Ва ся ");
-    QTest::newRow("printable only") << QStringLiteral("Вася №1") << QStringLiteral("Вася №1");
+    QTest::addColumn<QString>("lineBreaksAsSpaces");
+    QTest::newRow("line feed") << QStringLiteral("Ва\nся") << QStringLiteral("Ва ся")
+                               << QStringLiteral("Ва ся");
+    QTest::newRow("tab and escape")
+        << QStringLiteral("\tВася\x1b") << QStringLiteral(" Вася ") << QStringLiteral("\tВася\x1b");
+    QTest::newRow("NUL and DEL") << QStringLiteral("Ва\0ся\x7f") << QStringLiteral("Ва ся ")
+                                 << QStringLiteral("Ва\0ся\x7f");
+    QTest::newRow("printable only")
+        << QStringLiteral("Вася №1") << QStringLiteral("Вася №1") << QStringLiteral("Вася №1");
 }
 
 void TestRecordFile::controlCharactersInANameShowAsSpaces()
 {
     QFETCH(QString, name);
     QFETCH(QString, shown);
+    QFETCH(QString, lineBreaksAsSpaces);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("mem.cfg"));
@@ -242,6 +249,11 @@ void TestRecordFile::controlCharactersInANameShowAsSpaces()
     QCOMPARE(view.status, QStringLiteral("Рекорд: %1  7,5 сек.").arg(shown));
     QCOMPARE(board.RecordName, name);
     QCOMPARE(fileContents(path), bytes);
+
+    board.Columns = 5;
+    SaveRecord(board, view);
+    QCOMPARE(board.RecordName, lineBreaksAsSpaces);
+    QCOMPARE(board.Columns, 5);
 }
 
 void TestRecordFile::saveCreatesMissingFolders()
@@ -324,7 +336,6 @@ void TestRecordFile::failedSaveLeavesEarlierFileIntact_data()
                                << QStringLiteral("Stream write error");
     // The message for a refused name is the game's own; any will do.
     QTest::newRow("name outside the code page") << QStringLiteral("王芳") << false << QString();
-    QTest::newRow("line break in name") << QStringLiteral("Ва\nся") << false << QString();
 }
 
 void TestRecordFile::failedSaveLeavesEarlierFileIntact()

@@ -478,8 +478,6 @@ void TestRecordFormat::unstorableTextIsRefused_data()
     QTest::newRow("chinese") << QStringLiteral("王芳") << time;
     QTest::newRow("outside the basic plane") << QStringLiteral("Вася 🙂") << time;
     QTest::newRow("replacement character") << QStringLiteral("Вася \uFFFD") << time;
-    QTest::newRow("LF in name") << QStringLiteral("Ва\nся") << time;
-    QTest::newRow("CR in name") << QStringLiteral("Ва\rся") << time;
     QTest::newRow("line end in time") << QStringLiteral("Вася") << QStringLiteral("12\r\n5");
 }
 

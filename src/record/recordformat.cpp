@@ -99,10 +99,14 @@ bool isStorableName(const QString &name)
 
 QByteArray encodeRecord(const Board &board)
 {
+    // Only a name edited into the file by hand holds a line break. It is stored as the
+    // status line shows it, with spaces, or no save, new settings included, could succeed.
+    QString name = board.RecordName;
+    name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QByteArray lineEnd("\r\n");
     QByteArray plain;
     for (const QString &line :
-         {board.RecordName, storableTime(board.RecordTime), integerText(board.CellWidth),
+         {name, storableTime(board.RecordTime), integerText(board.CellWidth),
           integerText(board.CellHeight), integerText(board.Columns), integerText(board.Rows)})
         plain += storableLine(line) + lineEnd;
     for (char &byte : plain)

@@ -26,8 +26,8 @@ bool isStorableText(const QString &text);
 bool isStorableName(const QString &name);
 
 // The file's bytes for the board's record and settings. A time whose decimal separator
-// Windows-1251 lacks is stored with ".". Throws Error when the name cannot be stored as
-// it is (a character outside Windows-1251, a line break).
+// Windows-1251 lacks is stored with ".", and a line break in the name as a space. Throws
+// Error when the name cannot be stored (a character outside Windows-1251).
 QByteArray encodeRecord(const Board &board);
 
 // Reads the file's bytes into the board's record and settings, one field after another,
