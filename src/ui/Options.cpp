@@ -57,6 +57,7 @@ void TForm3::buildComponents()
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(zorkan::interfaceFont(11));
     setFixedSize(343, 168);
+    zorkan::centreOnGame(*this, &m_owner);
 
     Button1 = zorkan::placeButton(QStringLiteral("Применить"), 45, 136, this);
     GroupBox1 = new QGroupBox(QStringLiteral("Параметры ячейки"), this);

@@ -38,13 +38,13 @@ constexpr int TickMilliseconds = 100;
 
 } // namespace
 
-TForm1::TForm1(int virtualDesktopWidth, const QString &recordFile, QWidget *parent)
+TForm1::TForm1(int screenWidth, const QString &recordFile, QWidget *parent)
     : QMainWindow(parent), m_game(*this)
 {
     Form1 = this;
     buildComponents();
 
-    m_game.setDefaults(virtualDesktopWidth, recordFile);
+    m_game.setDefaults(screenWidth, recordFile);
     try {
         zorkan::loadRecordAtStartup(m_game, *this);
     } catch (const zorkan::Error &error) {
@@ -319,6 +319,7 @@ void TForm1::N3Click()
 {
     zorkan::guarded(this, [this] {
         StatisticsDialog dialog(m_historyFile, {m_game.Columns, m_game.Rows}, this);
+        zorkan::centreOnGame(dialog, this);
         dialog.exec();
     });
 }
