@@ -105,6 +105,8 @@ private:
 
     void buildComponents();
     void createCells();
+    // Moves the indicator out from under START and the time box where the strip has room.
+    void keepIndicatorInSight();
     void cellReleased(int slot);
 
     zorkan::Game m_game;
