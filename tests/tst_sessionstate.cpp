@@ -249,9 +249,9 @@ private slots:
         }
         if (width >= height)
             QCOMPARE(points, height / 2);
-        // The indicator and the clock take half the board's size, as always.
-        QCOMPARE(form.Label1->font().pointSize(), std::max(1, points / 2));
-        QCOMPARE(form.Edit1->font().pointSize(), std::max(1, points / 2));
+        // The indicator and the clock go by the height alone.
+        QCOMPARE(form.Label1->font().pointSize(), std::max(1, height / 4));
+        QCOMPARE(form.Edit1->font().pointSize(), std::max(1, height / 4));
     }
 
     // The time box is as wide as a cell: a long time is drawn whole, every stroke of it.

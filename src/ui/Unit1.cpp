@@ -234,14 +234,15 @@ void TForm1::FormActivate()
 
     setFont(zorkan::withPointSize(font(), 10));
     // Half the cell height in points, unless the board's largest number is then wider than a
-    // cell narrower than it is high. Square and wide cells always hold it at that size.
-    QFont boardFont = zorkan::withPointSize(MP->font(), cellHeight / 2);
+    // cell narrower than it is high. Square and wide cells always hold it at that size. The
+    // indicator and the time box go by the height alone: the time box fits its own text.
+    const int boardPoints = cellHeight / 2;
+    QFont boardFont = zorkan::withPointSize(MP->font(), boardPoints);
     if (cellWidth < cellHeight) {
         boardFont = zorkan::fittingPointSize(boardFont, zorkan::integerText(m_game.CellCount),
                                              Cells[1]->P->contentsRect().width(), *MP);
     }
     MP->setFont(boardFont);
-    const int boardPoints = MP->font().pointSize();
 
     // Centred by the width the indicator has now; its left edge then stays put. After a
     // change from large cells to small ones that width is still the large font's, so the
