@@ -5,12 +5,12 @@
 #include "record/recordfile.h"
 #include "ui/Unit1.h"
 #include "ui/appearance.h"
+#include "ui/dialogparts.h"
 #include "ui/errorbox.h"
 #include "ui/platformenvironment.h"
 #include "ui/translations.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <memory>
@@ -29,9 +29,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(zorkan::applicationIcon());
 
     try {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        const int desktopWidth = screen ? screen->virtualGeometry().width() : 1024;
-        TForm1 window(desktopWidth, zorkan::defaultRecordFilePath());
+        // The window opens centred on the primary screen.
+        TForm1 window(zorkan::openingScreenWidth(), zorkan::defaultRecordFilePath());
         window.setHistoryFile(zorkan::defaultHistoryFilePath());
         window.centreOnPrimaryScreen();
         window.show();

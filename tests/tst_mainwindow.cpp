@@ -183,9 +183,10 @@ private slots:
         QCOMPARE(form.game().RecordTime, form.Edit1->text());
         for (int k = 1; k <= 24; ++k)
             QVERIFY(form.Cells[k]->P->text().isEmpty());
-        // Cancelled: nothing written, the status line keeps the stored record.
+        // Cancelled: nothing written, but the status line shows the time the game now holds.
         QVERIFY(!QFile::exists(fixture.recordFile));
-        QCOMPARE(form.statusText(), QStringLiteral("Рекорд не установлен"));
+        QCOMPARE(form.statusText(),
+                 QStringLiteral("Рекорд: Аноним  %1 сек.").arg(form.Edit1->text()));
     }
 
     void wrongCellAndStartDuringAGame()

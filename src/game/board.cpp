@@ -137,13 +137,13 @@ SeededDraws SeededDraws::fromCurrentSecond()
     return SeededDraws(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
 }
 
-void Board::setDefaults(int virtualDesktopWidth, const QString &recordFile)
+void Board::setDefaults(int screenWidth, const QString &recordFile)
 {
     Rows = DefaultRows;
     Columns = DefaultColumns;
     CellCount = Columns * Rows;
     // Within the bounds a stored size obeys, also on very wide or narrow desktops.
-    CellWidth = std::clamp(virtualDesktopWidth / (2 * Columns), MinCellSize, MaxCellSize);
+    CellWidth = std::clamp(screenWidth / (2 * Columns), MinCellSize, MaxCellSize);
     CellHeight = CellWidth;
     RecordTime = QStringLiteral("99");
     RecordName = QStringLiteral("Аноним");

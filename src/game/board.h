@@ -62,8 +62,8 @@ public:
     std::array<int, MaxCells + 1> Numbers{};
 
     // The settings and record a new window starts with, before the record file is read.
-    // The default cell size comes from the width of the whole virtual desktop.
-    void setDefaults(int virtualDesktopWidth, const QString &recordFile);
+    // The default cell size comes from the width of the screen the window opens on.
+    void setDefaults(int screenWidth, const QString &recordFile);
 
     // True when cells a and b hold numbers that differ by exactly one.
     bool AreConsecutive(int a, int b) const;

@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "game/numbertext.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <limits>
 
 namespace {
@@ -57,6 +59,7 @@ void TForm3::buildComponents()
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(zorkan::interfaceFont(11));
     setFixedSize(343, 168);
+    zorkan::centreOnGame(*this, &m_owner);
 
     Button1 = zorkan::placeButton(QStringLiteral("Применить"), 45, 136, this);
     GroupBox1 = new QGroupBox(QStringLiteral("Параметры ячейки"), this);
@@ -164,11 +167,21 @@ void TForm3::Button1Click()
         game.Rows = std::clamp(rows, zorkan::MinRows, zorkan::MaxRows);
 
         m_owner.LayoutCells();
-        m_owner.SaveRecord();
+        // The player's choice holds for this session even when it cannot be stored: a
+        // board half rebuilt would not match its own fields, and a disk that keeps failing
+        // would otherwise lock the board.
+        std::exception_ptr saveFailure;
+        try {
+            m_owner.SaveRecord();
+        } catch (...) {
+            saveFailure = std::current_exception();
+        }
         m_owner.destroyCells(oldCellCount);
         game.CellCount = game.Columns * game.Rows;
         m_owner.Recreate();
         m_owner.FormActivate();
+        if (saveFailure)
+            zorkan::guarded(this, [&saveFailure] { std::rethrow_exception(saveFailure); });
         accept();
     });
 }
@@ -180,10 +193,15 @@ void TForm3::Button2Click()
 
 void TForm3::releaseInterruptedClick()
 {
-    // When a click on a button moved the focus, its press reaches the button only after
-    // the error box closes, and the release went to the box: the click is lost, and the
-    // button must not stay drawn pressed.
+    // When a click moved the focus, its press reaches the clicked control only after the
+    // error box closes, and the release went to the box: the click is lost. The press must
+    // open nothing (the layout list would drop down unasked), and a button must not stay
+    // drawn pressed.
+    m_droppingPress = true;
+    qApp->installEventFilter(this);
     QTimer::singleShot(0, this, [this] {
+        qApp->removeEventFilter(this);
+        m_droppingPress = false;
         for (QPushButton *button : {Button1, Button2})
             button->setDown(false);
     });
@@ -223,6 +241,15 @@ bool TForm3::Edit2KeyPress(const QKeyEvent &event) const
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
 {
+    if (m_droppingPress && (event->type() == QEvent::MouseButtonPress ||
+                            event->type() == QEvent::MouseButtonDblClick)) {
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this)
+            return true;
+    }
+    if (watched != Edit1 && watched != Edit2 && watched != Edit3 && watched != Edit4)
+        return ClickOnlyDialog::eventFilter(watched, event);
+
     if (event->type() == QEvent::KeyPress) {
         const auto &key = *static_cast<QKeyEvent *>(event);
         return watched == Edit1 || watched == Edit3 ? Edit1KeyPress(key) : Edit2KeyPress(key);

@@ -14,7 +14,8 @@ class TForm1;
 
 // Shows the current cell size and board dimensions, offers the 6:4 and 5:5 layouts,
 // keeps the boxes within their bounds as the user leaves them, and on "Применить"
-// stores the settings in the record file and rebuilds the board blank.
+// rebuilds the board blank and stores the settings in the record file. Settings that
+// cannot be stored still hold for the session; the failure is shown once.
 class TForm3 : public zorkan::ClickOnlyDialog
 {
     Q_OBJECT
@@ -53,8 +54,11 @@ protected:
 
 private:
     void buildComponents();
-    // Raises the buttons again after an error box broke off a click on one of them.
+    // After an error box broke off a click: drops the click's late press and raises the
+    // buttons again.
     void releaseInterruptedClick();
 
     TForm1 &m_owner;
+    // Set from an error box broken off by a click until that click's press has gone by.
+    bool m_droppingPress = false;
 };

@@ -10,13 +10,16 @@
 #include "fonts.h"
 #include "game/errors.h"
 #include "game/finishedgame.h"
+#include "game/numbertext.h"
 #include "history/historyfile.h"
 #include "record/recordfile.h"
+#include "record/recordformat.h"
 #include "statisticsdialog.h"
 #include "timebox.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,13 +41,13 @@ constexpr int TickMilliseconds = 100;
 
 } // namespace
 
-TForm1::TForm1(int virtualDesktopWidth, const QString &recordFile, QWidget *parent)
+TForm1::TForm1(int screenWidth, const QString &recordFile, QWidget *parent)
     : QMainWindow(parent), m_game(*this)
 {
     Form1 = this;
     buildComponents();
 
-    m_game.setDefaults(virtualDesktopWidth, recordFile);
+    m_game.setDefaults(screenWidth, recordFile);
     try {
         zorkan::loadRecordAtStartup(m_game, *this);
     } catch (const zorkan::Error &error) {
@@ -132,7 +135,10 @@ void TForm1::buildComponents()
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     // Read-only: the clock counts on from this text, so typing must never break it.
-    Edit1 = new TimeBox(QStringLiteral("0"), Panel1);
+    auto *clock = new TimeBox(QStringLiteral("0"), Panel1);
+    // As wide as a cell, which may be narrow: a long time is shown whole, in smaller type.
+    clock->setShrinksToFit(true);
+    Edit1 = clock;
     Edit1->setObjectName(QStringLiteral("Edit1"));
     // Before the font: making a line edit read-only measures its font, and this font is only
     // the design size FormActivate replaces.
@@ -227,8 +233,16 @@ void TForm1::FormActivate()
     const int cellHeight = Cells[1]->P->height();
 
     setFont(zorkan::withPointSize(font(), 10));
-    MP->setFont(zorkan::withPointSize(MP->font(), cellHeight / 2));
-    const int boardPoints = MP->font().pointSize();
+    // Half the cell height in points, unless the board's largest number is then wider than a
+    // cell narrower than it is high. Square and wide cells always hold it at that size. The
+    // indicator and the time box go by the height alone: the time box fits its own text.
+    const int boardPoints = cellHeight / 2;
+    QFont boardFont = zorkan::withPointSize(MP->font(), boardPoints);
+    if (cellWidth < cellHeight) {
+        boardFont = zorkan::fittingPointSize(boardFont, zorkan::integerText(m_game.CellCount),
+                                             Cells[1]->P->contentsRect().width(), *MP);
+    }
+    MP->setFont(boardFont);
 
     // Centred by the width the indicator has now; its left edge then stays put. After a
     // change from large cells to small ones that width is still the large font's, so the
@@ -243,8 +257,30 @@ void TForm1::FormActivate()
     Edit1->setGeometry(MP->width() - cellWidth - 2, Edit1->y(), cellWidth, editHeight);
     Button1->setGeometry(1, Button1->y(), cellWidth * 3 / 2, editHeight);
     Button1->setFont(zorkan::withPointSize(Button1->font(), editHeight / 3));
+    keepIndicatorInSight();
 
     Panel1->setFixedHeight(editHeight + 5);
+}
+
+void TForm1::keepIndicatorInSight()
+{
+    // During a game the indicator keeps its left edge while its text grows up to the cell
+    // count, from "24" before the first game: it needs room for the widest of these.
+    const QFontMetrics metrics(Label1->font(), Label1);
+    const int widest = Label1->width() - metrics.horizontalAdvance(Label1->text()) +
+                       std::max(metrics.horizontalAdvance(QStringLiteral("24")),
+                                metrics.horizontalAdvance(zorkan::integerText(m_game.CellCount)));
+    const QRect shown(Label1->pos(), QSize(widest, Label1->height()));
+    if (!shown.intersects(Button1->geometry()) && !shown.intersects(Edit1->geometry()))
+        return;
+    // Centred by a width left from an earlier board, it may sit under START or the time box;
+    // where the strip has room between them, it goes there, as near the middle as it can.
+    const int roomLeft = Button1->geometry().right() + 1;
+    const int roomRight = Edit1->x();
+    if (roomRight - roomLeft < widest)
+        return;
+    Label1->move(std::clamp(MP->width() / 2 - widest / 2, roomLeft, roomRight - widest),
+                 Label1->y());
 }
 
 void TForm1::centreOnPrimaryScreen()
@@ -319,6 +355,7 @@ void TForm1::N3Click()
 {
     zorkan::guarded(this, [this] {
         StatisticsDialog dialog(m_historyFile, {m_game.Columns, m_game.Rows}, this);
+        zorkan::centreOnGame(dialog, this);
         dialog.exec();
     });
 }
@@ -374,7 +411,10 @@ void TForm1::openNewRecordDialog()
 {
     auto *dialog = new TForm4(*this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->exec();
+    // Cancelled, the new time is still the one to beat this session: the status line says
+    // so, or a slower game that earns nothing would puzzle the player.
+    if (dialog->exec() != QDialog::Accepted)
+        setStatusText(zorkan::recordStatusText(m_game));
 }
 
 void TForm1::gameFinished(const zorkan::FinishedGame &game)

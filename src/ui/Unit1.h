@@ -29,9 +29,9 @@ class TForm1 : public QMainWindow, private zorkan::GameView
     Q_OBJECT
 
 public:
-    // virtualDesktopWidth spans all screens and sets the default cell size; recordFile
+    // screenWidth, of the screen the window opens on, sets the default cell size; recordFile
     // is where the record and settings are kept.
-    TForm1(int virtualDesktopWidth, const QString &recordFile, QWidget *parent = nullptr);
+    TForm1(int screenWidth, const QString &recordFile, QWidget *parent = nullptr);
     ~TForm1() override;
 
     QFrame *MP;
@@ -105,6 +105,8 @@ private:
 
     void buildComponents();
     void createCells();
+    // Moves the indicator out from under START and the time box where the strip has room.
+    void keepIndicatorInSight();
     void cellReleased(int slot);
 
     zorkan::Game m_game;

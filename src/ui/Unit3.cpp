@@ -68,7 +68,7 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     setWindowIcon(icon);
     setFont(zorkan::interfaceFont(11));
     setFixedSize(298, 187);
-    zorkan::centreOnPrimaryScreen(*this);
+    zorkan::centreOnScreenOf(*this, owner ? owner->window() : nullptr);
 
     Panel1 = new QFrame(this);
     Panel1->setGeometry(8, 8, 281, 137);

@@ -35,7 +35,8 @@ TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(zorkan::interfaceFont(11));
     setFixedSize(332, 129);
-    move(449, 343);
+    // Where it always opened, as long as that is wholly on the game's screen.
+    zorkan::placeOnScreenOf(*this, QPoint(449, 343), &owner);
 
     Label1 = new QLabel(QStringLiteral("Вы установили новый рекорд! "), this);
     Label1->setGeometry(32, 8, 276, 24);

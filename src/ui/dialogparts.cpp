@@ -35,6 +35,72 @@ void centreOnPrimaryScreen(QWidget &window)
     window.move(topLeftInside(frame, area));
 }
 
+int openingScreenWidth()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 1024;
+}
+
+QScreen *screenOf(const QWidget *game)
+{
+    QScreen *screen = game ? game->screen() : nullptr;
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+namespace {
+
+// The borders the window manager draws around a shown window.
+QMargins bordersOf(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
+
+// The frame a window will have at wanted. A shown window knows its frame; a new one gets
+// the borders of the game's window, which the same window manager decorates.
+QRect frameAt(const QWidget &window, QPoint wanted, const QWidget *game)
+{
+    QMargins borders;
+    if (window.isVisible())
+        borders = bordersOf(window);
+    else if (game && game->isVisible())
+        borders = bordersOf(*game);
+    return {wanted, window.size().grownBy(borders)};
+}
+
+} // namespace
+
+void placeOnScreenOf(QWidget &window, QPoint wanted, const QWidget *game)
+{
+    const QScreen *screen = screenOf(game);
+    if (!screen)
+        return;
+    window.move(topLeftInside(frameAt(window, wanted, game), screen->availableGeometry()));
+}
+
+void centreOnGame(QWidget &window, const QWidget *game)
+{
+    if (!game) {
+        centreOnScreenOf(window, game);
+        return;
+    }
+    QRect frame = frameAt(window, {}, game);
+    frame.moveCenter(game->frameGeometry().center());
+    placeOnScreenOf(window, frame.topLeft(), game);
+}
+
+void centreOnScreenOf(QWidget &window, const QWidget *game)
+{
+    const QScreen *screen = screenOf(game);
+    if (!screen)
+        return;
+    QRect frame = frameAt(window, {}, game);
+    frame.moveCenter(screen->availableGeometry().center());
+    placeOnScreenOf(window, frame.topLeft(), game);
+}
+
 QPoint topLeftInside(const QRect &frame, const QRect &area)
 {
     const auto along = [](int position, int size, int start, int room) {

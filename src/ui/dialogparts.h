@@ -6,6 +6,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 
 namespace zorkan {
 
@@ -23,6 +24,25 @@ protected:
 // Puts a window in the middle of the primary screen, or at its top-left corner when it
 // is larger than the screen.
 void centreOnPrimaryScreen(QWidget &window);
+
+// The width of the screen the game's window opens on: the primary screen's, 1024 without
+// a screen. One monitor of several is all the window can be seen on.
+int openingScreenWidth();
+
+// The screen the game is on: game's own, else the primary screen.
+QScreen *screenOf(const QWidget *game);
+
+// Moves a window not yet shown so that its frame's top-left corner is at wanted, unless its
+// frame would then reach outside the available area of the game's screen: then it goes
+// just inside that area (topLeftInside). Before the window is shown its frame is not
+// known; the game window's frame borders stand in for its own.
+void placeOnScreenOf(QWidget &window, QPoint wanted, const QWidget *game);
+
+// placeOnScreenOf, at the middle of the game's window (of its screen without one).
+void centreOnGame(QWidget &window, const QWidget *game);
+
+// placeOnScreenOf, at the middle of the game's screen.
+void centreOnScreenOf(QWidget &window, const QWidget *game);
 
 // Where a window whose frame is at frame goes so that it lies inside area, moved no
 // further than it must be. On an axis where it is larger than area, it starts where

@@ -2,6 +2,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 #include <algorithm>
@@ -73,6 +74,25 @@ QFont withPointSize(QFont font, int pointSize)
 {
     font.setPointSize(std::max(1, pointSize));
     return font;
+}
+
+QFont fittingPointSize(QFont font, const QString &text, int width, const QPaintDevice &device)
+{
+    const auto advance = [&](int points) {
+        return QFontMetrics(withPointSize(font, points), &device).horizontalAdvance(text);
+    };
+    int points = font.pointSize();
+    const int wide = advance(points);
+    if (wide <= width)
+        return font;
+    // Text widths grow nearly in step with the size: start from the proportional size and
+    // correct for rounding and hinting.
+    points = std::min(points - 1, points * std::max(width, 0) / wide);
+    while (points > 1 && advance(points) > width)
+        --points;
+    while (points + 1 < font.pointSize() && advance(points + 1) <= width)
+        ++points;
+    return withPointSize(font, points);
 }
 
 } // namespace zorkan

@@ -14,4 +14,8 @@ QFont boardFont(int pixelSize);
 // A copy of font at pointSize points, never below 1 so tiny cells still get a font.
 QFont withPointSize(QFont font, int pointSize);
 
+// font at its point size, or at the largest smaller one at which text is at most width
+// pixels wide on device; 1 point at the least.
+QFont fittingPointSize(QFont font, const QString &text, int width, const QPaintDevice &device);
+
 } // namespace zorkan

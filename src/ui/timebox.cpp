@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+
 namespace {
 
 // QLineEdit's own margins between its contents rectangle and the text line.
@@ -70,23 +72,31 @@ void TimeBox::paintEvent(QPaintEvent *event)
     initStyleOption(&panel);
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
 
-    m_layout.setFont(font());
-    m_layout.setText(text());
-    m_layout.beginLayout();
-    const QTextLine line = m_layout.createLine();
-    m_layout.endLayout();
+    QFont drawn = font();
+    QTextLine line = layOut(drawn);
+    const int room = contents.width() - 2 * LineSideMargin;
+    if (qRound(line.naturalTextWidth()) + 1 > room) {
+        // QLineEdit scrolls a text that does not fit to keep the end in sight.
+        if (!m_shrinksToFit || drawn.pointSizeF() <= 0) {
+            QLineEdit::paintEvent(event);
+            return;
+        }
+        // Smaller type, in steps of a tenth, until the whole text fits.
+        qreal points = drawn.pointSizeF();
+        while (qRound(line.naturalTextWidth()) + 1 > room && points > 1) {
+            points = std::max(
+                1.0, std::min(points - 0.1, points * room / (line.naturalTextWidth() + 1)));
+            drawn.setPointSizeF(points);
+            line = layOut(drawn);
+        }
+    }
 
     // The text line QLineEdit lays out: inside the side margins, centred by the font's
     // height, with the text's ascent in place of the font's so the baseline stays.
-    const QFontMetrics metrics = fontMetrics();
+    const QFontMetrics metrics(drawn, this);
     const QRect lineRect(contents.x() + LineSideMargin,
-                         contents.y() + (contents.height() - metrics.height() + 1) / 2,
-                         contents.width() - 2 * LineSideMargin, metrics.height());
-    if (qRound(line.naturalTextWidth()) + 1 > lineRect.width()) {
-        // QLineEdit scrolls a text that does not fit to keep the end in sight.
-        QLineEdit::paintEvent(event);
-        return;
-    }
+                         contents.y() + (contents.height() - metrics.height() + 1) / 2, room,
+                         metrics.height());
 
     QPainter painter(this);
     painter.drawPixmap(0, 0, framePicture(panel));
@@ -95,6 +105,22 @@ void TimeBox::paintEvent(QPaintEvent *event)
     const QPoint origin = lineRect.topLeft() - QPoint(0, qRound(line.ascent()) - metrics.ascent());
     m_layout.draw(&painter, origin, {}, contents);
     m_lastPaintUsedFramePicture = true;
+}
+
+QTextLine TimeBox::layOut(const QFont &font)
+{
+    m_layout.setFont(font);
+    m_layout.setText(text());
+    m_layout.beginLayout();
+    const QTextLine line = m_layout.createLine();
+    m_layout.endLayout();
+    return line;
+}
+
+void TimeBox::setShrinksToFit(bool shrinks)
+{
+    m_shrinksToFit = shrinks;
+    update();
 }
 
 void TimeBox::changeEvent(QEvent *event)

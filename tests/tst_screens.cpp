@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// The game on a desktop of several screens: two monitors side by side and a 640 x 480 one
+// (tests/screens.json, given to the offscreen platform). The default board fits the screen
+// the window opens on, and every dialog opens whole on the screen the game is on.
+#include "testregistry.h"
+#include "ui/Unit4.h"
+#include "ui/dialogparts.h"
+#include "ui/errorbox.h"
+#include "widgetsupport.h"
+
+#include <QMenuBar>
+#include <QScreen>
+
+using zorkan::testing::whenModalOpens;
+using zorkan::testing::WindowFixture;
+
+namespace {
+
+QScreen *screenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+// What an open dialog showed of itself.
+struct Opened
+{
+    QRect frame;
+    QList<QRect> buttons;
+    QString screen;
+};
+
+Opened look(QWidget *dialog)
+{
+    Opened seen;
+    seen.frame = dialog->frameGeometry();
+    for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>()) {
+        if (button->isVisible())
+            seen.buttons.append({button->mapToGlobal(QPoint(0, 0)), button->size()});
+    }
+    seen.screen = dialog->screen()->name();
+    return seen;
+}
+
+} // namespace
+
+class ScreensTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (!screenNamed(QStringLiteral("right")) || !screenNamed(QStringLiteral("small")))
+            QSKIP("Needs the offscreen platform with the screens of tests/screens.json");
+        QCOMPARE(QGuiApplication::primaryScreen()->name(), QStringLiteral("left"));
+    }
+
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    // Cells from the whole desktop's width would make a board larger than any one screen,
+    // whose bottom row could not be reached.
+    void defaultBoardFitsTheScreenItOpensOn()
+    {
+        QCOMPARE(zorkan::openingScreenWidth(), 1920);
+        WindowFixture fixture(zorkan::openingScreenWidth());
+        TForm1 &form = *fixture.window;
+        QCOMPARE(form.game().CellWidth, 160);
+        form.centreOnPrimaryScreen();
+        QVERIFY(fixture.show());
+        QVERIFY(
+            QGuiApplication::primaryScreen()->availableGeometry().contains(form.frameGeometry()));
+    }
+
+    void dialogsOpenWholeOnTheGamesScreen_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("screen");
+        for (const char *screen : {"right", "small"}) {
+            for (const char *dialog : {"settings", "new record", "about", "error", "statistics"})
+                QTest::addRow("%s, %s", dialog, screen) << dialog << screen;
+        }
+    }
+    void dialogsOpenWholeOnTheGamesScreen()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, screen);
+        const QRect area = screenNamed(screen)->availableGeometry();
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        form.move(area.topLeft() + QPoint(40, 20));
+        QVERIFY(fixture.show());
+        QTRY_COMPARE(form.screen()->name(), screen);
+        QVERIFY(area.contains(form.frameGeometry()));
+
+        Opened seen;
+        const auto close = [&seen](QWidget *window) {
+            seen = look(window);
+            window->close();
+        };
+        if (dialog == QLatin1String("error")) {
+            whenModalOpens<QMessageBox>(close);
+            zorkan::showError(&form, QStringLiteral("Cannot create file /x/mem.cfg"));
+        } else {
+            whenModalOpens<QDialog>(close);
+            if (dialog == QLatin1String("settings")) {
+                form.N1->trigger();
+            } else if (dialog == QLatin1String("about")) {
+                form.N2->trigger();
+            } else if (dialog == QLatin1String("statistics")) {
+                form.N3->trigger();
+            } else {
+                fixture.clickStart();
+                fixture.playToTheEnd();
+            }
+        }
+        QVERIFY(seen.frame.isValid());
+        QCOMPARE(seen.screen, screen);
+        if (seen.frame.width() > area.width() || seen.frame.height() > area.height()) {
+            // Larger than the screen: it starts at its top-left corner.
+            QCOMPARE(seen.frame.topLeft(), area.topLeft());
+            return;
+        }
+        QVERIFY2(area.contains(seen.frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(seen.frame.x())
+                                                           .arg(seen.frame.y())
+                                                           .arg(seen.frame.width())
+                                                           .arg(seen.frame.height())));
+        QVERIFY(!seen.buttons.isEmpty());
+        for (const QRect &button : seen.buttons)
+            QVERIFY(area.contains(button));
+    }
+
+    // Where it fits on the game's screen, the new-record dialog keeps its own place.
+    void newRecordDialogKeepsItsPlaceWhereItFits()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        form.move(100, 100);
+        QVERIFY(fixture.show());
+        QTRY_COMPARE(form.screen()->name(), QStringLiteral("left"));
+        TForm4 dialog(form);
+        QCOMPARE(dialog.pos(), QPoint(449, 343));
+    }
+};
+
+ZORKAN_TEST_CLASS(tst_screens, ScreensTest)
+#include "tst_screens.moc"

@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: MIT
+// What the window shows agrees with what the game holds: after settings that could not be
+// stored, after a change of board, on narrow cells, after a cancelled record and after a
+// click broken off by an error box.
+#include "game/numbertext.h"
+#include "testregistry.h"
+#include "testsupport.h"
+#include "ui/Options.h"
+#include "ui/Unit4.h"
+#include "ui/fonts.h"
+#include "widgetsupport.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+#include <memory>
+
+using zorkan::testing::ErrorBoxCatcher;
+using zorkan::testing::FileSizeLimit;
+using zorkan::testing::whenModalOpens;
+using zorkan::testing::WindowFixture;
+
+namespace {
+
+bool showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+// Stores a board in the fixture's record file and opens a window on it.
+void openOnBoard(WindowFixture &fixture, int width, int height, int columns, int rows)
+{
+    zorkan::Game &game = fixture.window->game();
+    game.CellWidth = width;
+    game.CellHeight = height;
+    game.Columns = columns;
+    game.Rows = rows;
+    fixture.window->SaveRecord();
+    fixture.open(1024);
+}
+
+// The runs of neighbouring columns of image, inside a rectangle, that hold dark pixels:
+// one run for each separate stroke of ink.
+int inkRuns(const QImage &image, const QRect &inside)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        bool ink = false;
+        for (int y = inside.top(); y <= inside.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 160;
+        if (ink && !inRun)
+            ++runs;
+        inRun = ink;
+    }
+    return runs;
+}
+
+} // namespace
+
+class SessionStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    // The new board holds for the session, and the failure is shown once.
+    void settingsThatCannotBeStoredStillApply_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("folder at the record file's path") << "folder";
+        QTest::newRow("file where its folder should be") << "file";
+        QTest::newRow("full disk") << "full";
+    }
+    void settingsThatCannotBeStoredStillApply()
+    {
+        QFETCH(QString, fault);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        const QString folder = QFileInfo(fixture.recordFile).absolutePath();
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(fixture.recordFile));
+        } else if (fault == QLatin1String("file")) {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QTemporaryDir historyFolder;
+        form.setHistoryFile(historyFolder.filePath(QStringLiteral("history.csv")));
+        // No new-record dialog at the end of the game.
+        form.game().RecordTime = QStringLiteral("-1");
+        QVERIFY(fixture.show());
+
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.ComboBox1->setCurrentText(QStringLiteral("5:5"));
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (fault == QLatin1String("full")) {
+                limit = std::make_unique<FileSizeLimit>(0);
+                QVERIFY(limit->active());
+            }
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        QCOMPARE(errors.seen, 1);
+        QVERIFY(!errors.text.isEmpty());
+        QVERIFY(!dialog.isVisible());
+
+        // Board, window and fields agree.
+        const zorkan::Game &game = form.game();
+        QCOMPARE(game.Columns, 5);
+        QCOMPARE(game.Rows, 5);
+        QCOMPARE(game.CellCount, 25);
+        QCOMPARE(form.MP->findChildren<TFr *>(Qt::FindDirectChildrenOnly).size(), 25);
+        for (int k = 1; k <= 25; ++k)
+            QCOMPARE(form.Cells[k]->pos(), QPoint((k - 1) % 5 * 85 + 1, (k - 1) / 5 * 85 + 1));
+        QCOMPARE(form.MP->size(), QSize(5 * 85 + 2, 5 * 85 + 2));
+        QTRY_COMPARE(form.centralWidget()->width(), form.MP->width());
+        QCOMPARE(form.Edit1->geometry().right(), form.MP->width() - 3);
+
+        fixture.clickStart();
+        fixture.playToTheEnd();
+        QCOMPARE(form.Label1->text(), QStringLiteral("25"));
+        QFile history(form.historyFile());
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        const QList<QByteArray> fields = history.readAll().split('\n').value(1).split(',');
+        QCOMPARE(fields.mid(1, 2), (QList<QByteArray>{"5", "5"}));
+    }
+
+    // A click on the layout box moved the focus out of a box the error box then reported:
+    // the click is lost and opens no list.
+    void layoutListStaysShutAfterAnError_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("width") << 1 << "4x";
+        QTest::newRow("columns") << 3 << "5 5";
+        QTest::newRow("rows") << 4 << "x";
+    }
+    void layoutListStaysShutAfterAnError()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
+        QVERIFY(showActive(dialog));
+        QLineEdit *edit =
+            QList<QLineEdit *>{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4}[box - 1];
+        edit->setFocus();
+        edit->setText(text);
+        const QPoint arrow(dialog.ComboBox1->width() - 6, dialog.ComboBox1->height() / 2);
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        QTest::mouseClick(dialog.ComboBox1, Qt::LeftButton, {}, arrow);
+        QCOMPARE(errors.text, QStringLiteral("'%1' is not a valid integer value.").arg(text));
+        QTest::qWait(50);
+        QVERIFY(!dialog.ComboBox1->view()->isVisible());
+        // The next click is an ordinary one.
+        edit->setText(QStringLiteral("5"));
+        QTest::mouseClick(dialog.ComboBox1, Qt::LeftButton, {}, arrow);
+        QTRY_VERIFY(dialog.ComboBox1->view()->isVisible());
+        dialog.ComboBox1->hidePopup();
+    }
+
+    // The indicator, centred by its width on the board before, must not stay under START.
+    void indicatorIsInSightAfterTheBoardShrinks_data()
+    {
+        QTest::addColumn<int>("fromCell");
+        QTest::addColumn<int>("toCell");
+        QTest::newRow("1000 to 85 pixels") << 1000 << 85;
+        QTest::newRow("500 to 60 pixels") << 500 << 60;
+        QTest::newRow("250 to 85 pixels") << 250 << 85;
+    }
+    void indicatorIsInSightAfterTheBoardShrinks()
+    {
+        QFETCH(int, fromCell);
+        QFETCH(int, toCell);
+        WindowFixture fixture;
+        openOnBoard(fixture, fromCell, fromCell, 6, 4);
+        TForm1 &form = *fixture.window;
+        form.game().RecordTime = QStringLiteral("-1");
+        QVERIFY(fixture.show());
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->setText(QString::number(toCell));
+        dialog.Edit2->setText(QString::number(toCell));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QCOMPARE(form.Cells[1]->P->width(), toCell);
+
+        fixture.clickStart();
+        const auto inSight = [&form] {
+            const QRect shown = form.Label1->geometry();
+            return !shown.intersects(form.Button1->geometry()) &&
+                   !shown.intersects(form.Edit1->geometry()) && shown.left() >= 0 &&
+                   shown.right() < form.Panel1->width();
+        };
+        QVERIFY(inSight());
+        fixture.playToTheEnd();
+        QCOMPARE(form.Label1->text(), QStringLiteral("24"));
+        QVERIFY(inSight());
+    }
+
+    // The board's face follows the cell height where the largest number fits the cell's
+    // width, and is the largest that fits elsewhere.
+    void numbersFitNarrowCells_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("40 x 80, 24 cells") << 40 << 80 << 6;
+        QTest::newRow("40 x 80, 100 cells") << 40 << 80 << 10;
+        QTest::newRow("30 x 1000, 24 cells") << 30 << 1000 << 6;
+        QTest::newRow("59 x 60, 100 cells") << 59 << 60 << 10;
+        QTest::newRow("80 x 40, 24 cells") << 80 << 40 << 6;
+        QTest::newRow("85 x 85, 24 cells") << 85 << 85 << 6;
+        QTest::newRow("30 x 30, 100 cells") << 30 << 30 << 10;
+    }
+    void numbersFitNarrowCells()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, columns);
+        WindowFixture fixture;
+        openOnBoard(fixture, width, height, columns, columns == 10 ? 10 : 4);
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        const int count = form.game().CellCount;
+        const QString largest = zorkan::integerText(count);
+        QLabel *panel = form.Cells[count]->P;
+        const int room = panel->contentsRect().width();
+        const QFont face = panel->font();
+        QVERIFY(QFontMetrics(face).horizontalAdvance(largest) <= room);
+        const int points = face.pointSize();
+        if (points != height / 2) {
+            QVERIFY(points < height / 2);
+            QVERIFY(width < height);
+            QVERIFY(
+                QFontMetrics(zorkan::withPointSize(face, points + 1)).horizontalAdvance(largest) >
+                room);
+        }
+        if (width >= height)
+            QCOMPARE(points, height / 2);
+        // The indicator and the clock go by the height alone.
+        QCOMPARE(form.Label1->font().pointSize(), std::max(1, height / 4));
+        QCOMPARE(form.Edit1->font().pointSize(), std::max(1, height / 4));
+    }
+
+    // The time box is as wide as a cell: a long time is drawn whole, every stroke of it.
+    void clockShowsALongTimeWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("40 x 80") << 40 << 80 << "1111.1";
+        QTest::newRow("30 x 30") << 30 << 30 << "11111.1";
+        QTest::newRow("85 x 85, fits") << 85 << 85 << "111.1";
+        QTest::newRow("85 x 85, too long") << 85 << 85 << "11111111.1";
+    }
+    void clockShowsALongTimeWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, time);
+        WindowFixture fixture;
+        openOnBoard(fixture, width, height, 6, 4);
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        // Across the middle of the line, each one is a stroke of its own; the point is lower.
+        form.Edit1->setText(time);
+        const QImage drawn = form.Edit1->grab().toImage();
+        const QRect contents = form.Edit1->contentsRect();
+        const QRect middle(contents.left(), contents.center().y() - 1, contents.width(), 3);
+        QCOMPARE(inkRuns(drawn, middle), int(time.count(QLatin1Char('1'))));
+    }
+
+    // Cancelled, the new record is not stored, but the game holds it: the status line
+    // says so, with the holder's name as it stands.
+    void cancelledRecordIsShownAsHeld_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("no record stored, Отмена") << "" << false;
+        QTest::newRow("Маша's record, title bar") << "Маша" << true;
+    }
+    void cancelledRecordIsShownAsHeld()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, titleBar);
+        WindowFixture fixture;
+        if (!holder.isEmpty()) {
+            fixture.window->game().RecordName = holder;
+            fixture.window->game().RecordTime = QStringLiteral("150");
+            fixture.window->SaveRecord();
+            fixture.open(1024);
+        }
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        const QByteArray stored = [&] {
+            QFile file(fixture.recordFile);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        whenModalOpens<TForm4>([titleBar](TForm4 *dialog) {
+            if (titleBar)
+                dialog->close();
+            else
+                dialog->Button2->click();
+        });
+        fixture.clickStart();
+        fixture.tickByHand(12);
+        // Running, but with no tick before the end.
+        form.Timer1->start(60000);
+        fixture.playToTheEnd();
+        QCOMPARE(form.game().RecordTime, QStringLiteral("1.2"));
+        const QString name = holder.isEmpty() ? QStringLiteral("Аноним") : holder;
+        QCOMPARE(form.statusText(), QStringLiteral("Рекорд: %1  1.2 сек.").arg(name));
+        QFile file(fixture.recordFile);
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), stored);
+    }
+};
+
+ZORKAN_TEST_CLASS(tst_sessionstate, SessionStateTest)
+#include "tst_sessionstate.moc"
