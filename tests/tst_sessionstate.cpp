@@ -187,7 +187,6 @@ private slots:
         WindowFixture fixture;
         openOnBoard(fixture, fromCell, fromCell, 6, 4);
         TForm1 &form = *fixture.window;
-        form.game().RecordTime = QStringLiteral("-1");
         QVERIFY(fixture.show());
         TForm3 dialog(form);
         QVERIFY(showActive(dialog));
@@ -195,6 +194,9 @@ private slots:
         dialog.Edit2->setText(QString::number(toCell));
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
         QCOMPARE(form.Cells[1]->P->width(), toCell);
+        // After Apply, which stores the record and reads it back: no new-record dialog at
+        // the end of the game.
+        form.game().RecordTime = QStringLiteral("-1");
 
         fixture.clickStart();
         const auto inSight = [&form] {
