@@ -105,7 +105,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     lastGames->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     recentLayout->addWidget(lastGames);
     // Its columns' width where there is room (the time's header on two lines, as wide as
-    // the times).
+    // the times); on a small screen the dates give way, never the times and misses.
     recent->setMaximumWidth(280);
     recent->setMinimumWidth(200);
 
