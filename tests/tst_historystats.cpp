@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
-// The figures of the history: per board size, averages, change, misses, chart thinning.
+// The figures of the history: per board size, averages, change, misses, chart thinning,
+// the chart's time axis and its date labels.
 #include "history/historystats.h"
 #include "testregistry.h"
 
 #include <QTest>
 
+#include <cmath>
+
 using zorkan::HistoryEntry;
+
+Q_DECLARE_METATYPE(std::vector<HistoryEntry>)
 
 namespace {
 
@@ -21,6 +26,35 @@ std::vector<HistoryEntry> improvingGames()
     for (int i = 0; i < 25; ++i)
         games.push_back(game(6, 4, 600 - i * 10, i % 10 == 0 ? 5 : 0));
     return games;
+}
+
+// Games of the given times in seconds, one a minute.
+std::vector<HistoryEntry> gamesOf(const QList<double> &seconds)
+{
+    std::vector<HistoryEntry> games;
+    for (const double time : seconds)
+        games.push_back(game(6, 4, int(std::lround(time * 10))));
+    for (size_t i = 0; i < games.size(); ++i)
+        games[i].finishedUtc += qint64(i) * 60;
+    return games;
+}
+
+// count games of about typical seconds, spread by up to spread either way.
+QList<double> aroundSeconds(int count, double typical, double spread)
+{
+    QList<double> seconds;
+    for (int i = 0; i < count; ++i)
+        seconds.append(typical + spread * ((i * 7919) % 201 - 100) / 100.0);
+    return seconds;
+}
+
+// The labels as "game:text", the same for any positions.
+QStringList labelTexts(const std::vector<zorkan::DayLabel> &labels)
+{
+    QStringList texts;
+    for (const zorkan::DayLabel &label : labels)
+        texts.append(QStringLiteral("%1:%2").arg(label.game).arg(label.text));
+    return texts;
 }
 
 } // namespace
@@ -115,6 +149,165 @@ private slots:
             QCOMPARE(column.average, sum / (column.lastGame - column.firstGame + 1));
         }
         QCOMPARE(next, 100'000);
+    }
+
+    void axisTopLeavesOutGamesFarAboveTheRest_data()
+    {
+        QTest::addColumn<QList<double>>("seconds");
+        QTest::addColumn<double>("top");
+        const QList<double> typical = aroundSeconds(120, 120, 15);
+        QTest::newRow("no games") << QList<double>() << 0.0;
+        QTest::newRow("one game") << QList<double>{42} << 42.0;
+        QTest::newRow("two games, one twice the other") << QList<double>{30, 60} << 60.0;
+        QTest::newRow("all alike, one a second slower")
+            << QList<double>(30, 30.0) + QList<double>{31} << 31.0;
+        QTest::newRow("learning: 60 s down to 20 s") << [] {
+            QList<double> learning;
+            for (int i = 0; i < 100; ++i)
+                learning.append(20 + 40 * std::exp(-i / 25.0));
+            return learning;
+        }() << 60.0;
+        QTest::newRow("a game left running among 120 s games")
+            << typical.mid(0, 60) + QList<double>{1000} + typical.mid(60) << 135.0;
+        QTest::newRow("several left running")
+            << typical + QList<double>{600, 1000, 5000, 800, 99999.9} << 135.0;
+        QTest::newRow("few games far apart stay") << QList<double>{120, 120, 1000} << 1000.0;
+    }
+    void axisTopLeavesOutGamesFarAboveTheRest()
+    {
+        QFETCH(QList<double>, seconds);
+        QFETCH(double, top);
+        QCOMPARE(zorkan::bulkSlowestSeconds(gamesOf(seconds)), top);
+    }
+
+    void outliersAreMarkedAndTheSlowestLabelled_data()
+    {
+        QTest::addColumn<QList<double>>("seconds");
+        // Columns over a 100 s top, and which of them are labelled: labels 60 px wide,
+        // games 40 px apart.
+        QTest::addColumn<QList<int>>("marked");
+        QTest::addColumn<QList<int>>("labelled");
+        const QList<double> ten(10, 50.0);
+        QTest::newRow("none") << ten << QList<int>() << QList<int>();
+        QTest::newRow("one") << [&] {
+            QList<double> seconds = ten;
+            seconds[4] = 1000;
+            return seconds;
+        }() << QList<int>{4} << QList<int>{4};
+        QTest::newRow("neighbours: the slower labelled") << [&] {
+            QList<double> seconds = ten;
+            seconds[4] = 1000;
+            seconds[5] = 2000;
+            return seconds;
+        }() << QList<int>{4, 5} << QList<int>{5};
+        QTest::newRow("apart: both") << [&] {
+            QList<double> seconds = ten;
+            seconds[2] = 1000;
+            seconds[4] = 2000;
+            return seconds;
+        }() << QList<int>{2, 4} << QList<int>{2, 4};
+        // Centred on the first game, a label would start left of the chart.
+        QTest::newRow("at the edges, kept inside") << [&] {
+            QList<double> seconds = ten;
+            seconds[0] = 1000;
+            seconds[1] = 2000;
+            seconds[9] = 3000;
+            return seconds;
+        }() << QList<int>{0, 1, 9} << QList<int>{1, 9};
+        QTest::newRow("many: only the three slowest") <<
+            [] {
+                QList<double> seconds;
+                for (int i = 0; i < 10; ++i)
+                    seconds.append(i % 2 ? 50.0 : 1000.0 + i);
+                seconds += QList<double>(30, 500.0);
+                return seconds;
+            }() <<
+            [] {
+                QList<int> marked{0, 2, 4, 6, 8};
+                for (int i = 10; i < 40; ++i)
+                    marked.append(i);
+                return marked;
+            }() << QList<int>{4, 6, 8};
+    }
+    void outliersAreMarkedAndTheSlowestLabelled()
+    {
+        QFETCH(QList<double>, seconds);
+        QFETCH(QList<int>, marked);
+        QFETCH(QList<int>, labelled);
+        const std::vector<HistoryEntry> games = gamesOf(seconds);
+        const double width = 40.0 * double(games.size());
+        const auto columns =
+            zorkan::chartColumns(games, zorkan::movingAverage(games, 10), int(games.size()));
+        QList<int> markedColumns;
+        QList<int> labelledColumns;
+        QList<double> lefts;
+        for (const zorkan::OutlierMark &mark : zorkan::outlierMarks(columns, 100, width, 60, 3)) {
+            markedColumns.append(mark.column);
+            if (mark.labelled) {
+                labelledColumns.append(mark.column);
+                lefts.append(mark.labelLeft);
+            }
+        }
+        QCOMPARE(markedColumns, marked);
+        QCOMPARE(labelledColumns, labelled);
+        for (const double left : lefts)
+            QVERIFY(left >= 0 && left + 60 <= width);
+    }
+
+    void dateLabelsNameEachDayOnce_data()
+    {
+        QTest::addColumn<std::vector<HistoryEntry>>("games");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QStringList>("labels");
+        // 2026-11-01 19:00 at +03:00.
+        const qint64 evening = 1793548800;
+        const auto evenings = [&](int days, int perDay) {
+            std::vector<HistoryEntry> games;
+            for (int day = 0; day < days; ++day) {
+                for (int g = 0; g < perDay; ++g) {
+                    HistoryEntry entry = game(6, 4, 300);
+                    entry.finishedUtc = evening + day * 86400 + g * 120;
+                    entry.utcOffsetSeconds = 3 * 3600;
+                    games.push_back(entry);
+                }
+            }
+            return games;
+        };
+        QTest::newRow("one evening") << evenings(1, 30) << 400.0 << QStringList{"0:01.11.2026"};
+        QTest::newRow("thirty games an evening, three evenings")
+            << evenings(3, 30) << 400.0 << QStringList{"0:01.11.2026", "30:02.11", "60:03.11"};
+        // 10 px a game, labels 35 or 70 px wide and 10 px apart.
+        QTest::newRow("a game a day, thinned")
+            << evenings(20, 1) << 200.0 << QStringList{"0:01.11.2026", "10:11.11", "15:16.11"};
+        QTest::newRow("a new year shows its year") << [&] {
+            std::vector<HistoryEntry> games = evenings(2, 1);
+            games[1].finishedUtc += 60 * 86400;
+            return games;
+        }() << 400.0 << QStringList{"0:01.11.2026", "1:01.01.2027"};
+        // 23:30 in UTC is already the next day at +03:00.
+        QTest::newRow("the player's own day") << [&] {
+            std::vector<HistoryEntry> games = evenings(1, 2);
+            games[1].finishedUtc = evening + 7 * 3600 + 1800;
+            return games;
+        }() << 400.0 << QStringList{"0:01.11.2026", "1:02.11"};
+    }
+    void dateLabelsNameEachDayOnce()
+    {
+        QFETCH(std::vector<HistoryEntry>, games);
+        QFETCH(double, width);
+        QFETCH(QStringList, labels);
+        const auto textWidth = [](const QString &text) {
+            return 7.0 * double(text.size());
+        };
+        const std::vector<zorkan::DayLabel> found = zorkan::dayLabels(games, width, 10, textWidth);
+        QCOMPARE(labelTexts(found), labels);
+        // In order, inside the chart, apart.
+        for (size_t i = 0; i < found.size(); ++i) {
+            QVERIFY(found[i].left >= 0);
+            QVERIFY(found[i].left + textWidth(found[i].text) <= width);
+            if (i > 0)
+                QVERIFY(found[i].left >= found[i - 1].left + textWidth(found[i - 1].text) + 10);
+        }
     }
 };
 

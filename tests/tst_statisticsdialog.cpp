@@ -41,6 +41,35 @@ bool writeHistoryFile(const QString &path, const QByteArray &bytes)
     return zorkan::testing::writeFile(path, bytes);
 }
 
+// How many pixels of image inside area are not white.
+int inkIn(const QImage &image, const QRect &area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += image.pixelColor(x, y) != QColor(Qt::white);
+    }
+    return ink;
+}
+
+// The top and bottom rows of area holding a pixel of the games' blue, whole or faded.
+std::pair<int, int> rowsInGameColour(const QImage &image, const QRect &area)
+{
+    std::pair<int, int> rows{-1, -1};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.blue() - c.red() > 40 && c.blue() > c.green()) {
+                if (rows.first < 0)
+                    rows.first = y;
+                rows.second = y;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
 } // namespace
 
 class StatisticsDialogTest : public QObject
@@ -124,6 +153,115 @@ private slots:
         QVERIFY(writeHistoryFile(path, sampleHistory()));
         StatisticsDialog dialog(path, {10, 10});
         QCOMPARE(dialog.sizeChoice->currentText(), QStringLiteral("5 × 5"));
+    }
+
+    // On a 640 x 480 screen the window shrinks to its room, chart and table with it, and
+    // keeps every button in reach; on 1024 x 768 it keeps its usual size.
+    void windowFitsTheRoomOnItsScreen_data()
+    {
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QSize>("size");
+        // 640 x 480 less a 30-pixel title bar and 4-pixel borders.
+        const QSize framed(632, 446);
+        QTest::newRow("640 x 480, framed") << framed << true << framed;
+        QTest::newRow("640 x 480, no frame") << QSize(640, 480) << true << QSize(640, 480);
+        QTest::newRow("640 x 480, a long unreadable path") << framed << false << framed;
+        QTest::newRow("1024 x 768") << QSize(1016, 708) << true << QSize(760, 560);
+    }
+    void windowFitsTheRoomOnItsScreen()
+    {
+        QFETCH(QSize, room);
+        QFETCH(bool, readable);
+        QFETCH(QSize, size);
+        QTemporaryDir folder;
+        QString path = folder.filePath(QStringLiteral("history.csv"));
+        if (readable) {
+            QVERIFY(writeHistoryFile(path, sampleHistory()));
+        } else {
+            path =
+                folder.filePath(QStringLiteral("a-folder-with-a-rather-long-name/") +
+                                QStringLiteral("and/several/levels/below/it/zorkan/history.csv"));
+            QVERIFY(QDir().mkpath(path));
+        }
+        // 5 x 5 says "нужно не меньше 20 игр", the widest of the figures.
+        StatisticsDialog dialog(path, {5, 5});
+        dialog.fitInto(room);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.size(), size);
+        for (QWidget *part : std::initializer_list<QWidget *>{
+                 dialog.closeButton, dialog.clearButton, dialog.sizeChoice, dialog.chart,
+                 dialog.lastGames, dialog.change}) {
+            const QRect where(part->mapTo(&dialog, QPoint()), part->size());
+            QVERIFY2(dialog.rect().contains(where), qPrintable(part->objectName()));
+        }
+        QVERIFY(dialog.chart->height() >= dialog.chart->minimumSizeHint().height());
+        // The figure is not cut short, though it may take two lines.
+        QVERIFY(dialog.change->height() >= dialog.change->heightForWidth(dialog.change->width()));
+    }
+
+    // A history that cannot be read: the window's notice says so, and the chart's own
+    // note that games will appear does not stand beside it.
+    void unreadableHistoryShowsOnlyItsNotice_data()
+    {
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("no file yet") << false;
+        QTest::newRow("a folder in its place") << true;
+    }
+    void unreadableHistoryShowsOnlyItsNotice()
+    {
+        QFETCH(bool, unreadable);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        if (unreadable)
+            QVERIFY(QDir().mkpath(path));
+        StatisticsDialog dialog(path, {6, 4});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.notice->isVisible(), unreadable);
+        // The note stands in the middle of the chart.
+        const QImage chart = dialog.chart->grab().toImage();
+        const QRect middle(chart.width() / 4, chart.height() / 3, chart.width() / 2,
+                           chart.height() / 3);
+        QCOMPARE(inkIn(chart, middle) > 0, !unreadable);
+    }
+
+    // A game left running while the player was away is marked at the top edge, and the
+    // other games keep the height of the chart: 100 s and 140 s games stay far apart.
+    void slowGameLeftRunningLeavesTheOthersSpread_data()
+    {
+        QTest::addColumn<int>("games");
+        // Every game whose number leaves 30 divided by this was left running.
+        QTest::addColumn<int>("slowEvery");
+        QTest::addColumn<int>("slowTenths");
+        QTest::newRow("60 games, one of 1000 s") << 60 << 1000 << 10'000;
+        QTest::newRow("60 games, one of 100,000 s") << 60 << 1000 << 1'000'000;
+        // More games than pixel columns.
+        QTest::newRow("5000 games, one in 100 of 1000 s") << 5000 << 100 << 10'000;
+    }
+    void slowGameLeftRunningLeavesTheOthersSpread()
+    {
+        QFETCH(int, games);
+        QFETCH(int, slowEvery);
+        QFETCH(int, slowTenths);
+        std::vector<HistoryEntry> entries;
+        for (int i = 0; i < games; ++i) {
+            const int tenths = i % slowEvery == 30 ? slowTenths : i % 2 ? 1400 : 1000;
+            entries.push_back(HistoryEntry{FirstGameUtc + i * 60, 0, 6, 4, 85, 85, tenths, 0});
+        }
+        ProgressChart chart;
+        chart.resize(500, 300);
+        chart.setGames(std::make_shared<const std::vector<HistoryEntry>>(std::move(entries)));
+        const QImage drawn = chart.grab().toImage();
+        // The plot, below its top edge where the marks are, and above the dates.
+        const QRect plot(60, 34 + 12, 500 - 60 - 15, 300 - 34 - 12 - 60);
+        const auto [top, bottom] = rowsInGameColour(drawn, plot);
+        QVERIFY(top >= 0);
+        QVERIFY2(bottom - top > plot.height() / 2,
+                 qPrintable(QStringLiteral("games at rows %1 to %2").arg(top).arg(bottom)));
+        // The slow game's mark, at the top edge.
+        QVERIFY(rowsInGameColour(drawn, QRect(60, 34, 500 - 60 - 15, 10)).first >= 0);
     }
 
     void emptyAndUnreadableHistories_data()

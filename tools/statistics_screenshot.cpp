@@ -19,8 +19,8 @@
 namespace {
 
 // Two months of practice on 6 x 4, a few games most evenings (or `total` games spread
-// evenly), getting faster; and some games on 5 x 5. Seeded, so the picture only changes
-// when the window does.
+// evenly), getting faster, one game left running; and some games on 5 x 5. Seeded, so the picture
+// only changes when the window does.
 void writeSampleHistory(const QString &path, int total)
 {
     std::mt19937 random(2026);
@@ -30,13 +30,17 @@ void writeSampleHistory(const QString &path, int total)
     constexpr int Days = 64;
     // The usual sample plays about 220 games.
     const double learning = total > 0 ? total * 0.4 : 90.0;
+    const int AwayGame = total > 0 ? total * 3 / 5 : 130;
     int played = 0;
     for (int day = 0; day < Days; ++day) {
         const int games =
             total > 0 ? (total * (day + 1) / Days - total * day / Days) : gamesOnADay(random);
         for (int g = 0; g < games; ++g, ++played) {
             const double typical = 23.0 + 21.0 * std::exp(-played / learning);
-            const double seconds = std::max(14.0, typical + noise(random) * typical * 0.12);
+            double seconds = std::max(14.0, typical + noise(random) * typical * 0.12);
+            // Once, the player walked away from a running game.
+            if (played == AwayGame)
+                seconds = 912.4;
             const int misses = std::max(
                 0,
                 int(std::lround(noise(random) * 1.2 + 2.5 * std::exp(-played / learning / 1.3))));

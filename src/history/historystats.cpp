@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "historystats.h"
 
+#include <QDate>
+
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace zorkan {
@@ -14,6 +17,26 @@ double averageSeconds(std::vector<HistoryEntry>::const_iterator first,
     const qint64 tenths = std::accumulate(
         first, last, qint64(0), [](qint64 sum, const auto &game) { return sum + game.tenths; });
     return tenths / 10.0 / double(last - first);
+}
+
+// The q-quantile of values, interpolated between the two nearest ranks. Reorders them.
+double quantile(std::vector<int> &values, double q)
+{
+    const double rank = q * double(values.size() - 1);
+    const auto below = values.begin() + qsizetype(rank);
+    std::nth_element(values.begin(), below, values.end());
+    const double low = *below;
+    if (below + 1 == values.end())
+        return low;
+    const double high = *std::min_element(below + 1, values.end());
+    return low + (high - low) * (rank - std::floor(rank));
+}
+
+qint64 localDay(const HistoryEntry &game)
+{
+    constexpr qint64 Day = 24 * 3600;
+    const qint64 local = game.finishedUtc + game.utcOffsetSeconds;
+    return local / Day - (local % Day < 0 ? 1 : 0);
 }
 
 } // namespace
@@ -108,6 +131,94 @@ std::vector<ChartColumn> chartColumns(const std::vector<HistoryEntry> &games,
         column.average = averageSum / (column.lastGame - column.firstGame + 1);
     }
     return result;
+}
+
+double bulkSlowestSeconds(const std::vector<HistoryEntry> &games)
+{
+    if (games.empty())
+        return 0;
+    std::vector<int> tenths;
+    tenths.reserve(games.size());
+    for (const HistoryEntry &game : games)
+        tenths.push_back(game.tenths);
+    const double lowerQuartile = quantile(tenths, 0.25);
+    const double upperQuartile = quantile(tenths, 0.75);
+    const double fence =
+        std::max(upperQuartile + 3 * (upperQuartile - lowerQuartile), upperQuartile * 1.5);
+    int slowest = 0;
+    for (const int time : tenths) {
+        if (time <= fence)
+            slowest = std::max(slowest, time);
+    }
+    return slowest / 10.0;
+}
+
+std::vector<OutlierMark> outlierMarks(const std::vector<ChartColumn> &columns, double top,
+                                      double width, double labelWidth, int maxLabels)
+{
+    std::vector<OutlierMark> marks;
+    for (size_t c = 0; c < columns.size(); ++c) {
+        if (columns[c].slowest > top)
+            marks.push_back({int(c), false, 0});
+    }
+    if (marks.empty())
+        return marks;
+    const double games = columns.back().lastGame + 1;
+    const auto centre = [&](const OutlierMark &mark) {
+        const ChartColumn &column = columns[size_t(mark.column)];
+        return ((column.firstGame + column.lastGame) / 2.0 + 0.5) / games * width;
+    };
+    std::vector<OutlierMark *> slowestFirst;
+    for (OutlierMark &mark : marks)
+        slowestFirst.push_back(&mark);
+    std::stable_sort(slowestFirst.begin(), slowestFirst.end(), [&](auto *a, auto *b) {
+        return columns[size_t(a->column)].slowest > columns[size_t(b->column)].slowest;
+    });
+    std::vector<double> labelled;
+    for (OutlierMark *mark : slowestFirst) {
+        if (int(labelled.size()) >= maxLabels)
+            break;
+        const double left =
+            std::clamp(centre(*mark) - labelWidth / 2, 0.0, std::max(0.0, width - labelWidth));
+        if (std::none_of(labelled.begin(), labelled.end(),
+                         [&](double other) { return std::abs(other - left) < labelWidth; })) {
+            mark->labelled = true;
+            mark->labelLeft = left;
+            labelled.push_back(left);
+        }
+    }
+    return marks;
+}
+
+std::vector<DayLabel> dayLabels(const std::vector<HistoryEntry> &games, double width, double gap,
+                                const std::function<double(const QString &)> &textWidth)
+{
+    std::vector<DayLabel> labels;
+    const double count = double(games.size());
+    // Labels are never left of where the last one ended: a day starting before that
+    // has no room, whatever its text.
+    double firstFree = 0;
+    int lastYear = 0;
+    qint64 previousDay = 0;
+    for (size_t i = 0; i < games.size(); ++i) {
+        const qint64 day = localDay(games[i]);
+        const bool newDay = i == 0 || day != previousDay;
+        previousDay = day;
+        const double x = (double(i) + 0.5) / count * width;
+        if (!newDay || x < firstFree)
+            continue;
+        const QDate date = QDate(1970, 1, 1).addDays(day);
+        const QString text = date.toString(date.year() == lastYear ? QStringLiteral("dd.MM")
+                                                                   : QStringLiteral("dd.MM.yyyy"));
+        const double labelWidth = textWidth(text);
+        const double left = std::clamp(x - labelWidth / 2, 0.0, std::max(0.0, width - labelWidth));
+        if (left < firstFree)
+            continue;
+        labels.push_back({int(i), left, text});
+        lastYear = date.year();
+        firstFree = left + labelWidth + gap;
+    }
+    return labels;
 }
 
 } // namespace zorkan

@@ -4,7 +4,10 @@
 
 #include "historyformat.h"
 
+#include <QString>
+
 #include <compare>
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -60,5 +63,44 @@ struct ChartColumn
 };
 std::vector<ChartColumn> chartColumns(const std::vector<HistoryEntry> &games,
                                       const std::vector<double> &average, int columns);
+
+// The slowest time the chart's axis shows: that of the slowest game not far above the
+// bulk of the games, so that a game left running while the player was away does not
+// flatten the others into a line. Far above is above both the upper quartile plus three
+// interquartile ranges and half again the upper quartile; with few games or a steady
+// spread no game is. 0 without games.
+double bulkSlowestSeconds(const std::vector<HistoryEntry> &games);
+
+// A chart column whose slowest game is above the axis: marked at the top edge, and
+// labelled with that game's time when it is one of the slowest and its label has room.
+struct OutlierMark
+{
+    int column = 0;
+    bool labelled = false;
+    // The label's left edge, 0 to width.
+    double labelLeft = 0;
+};
+// The marks for the columns slower than top, in column order. Column c's centre is at
+// (its middle game + 0.5) / games * width, like the games'; labels are labelWidth wide,
+// centred on their columns but kept inside 0 to width. The slowest columns are labelled
+// first, up to maxLabels, each only where it overlaps no label given already.
+std::vector<OutlierMark> outlierMarks(const std::vector<ChartColumn> &columns, double top,
+                                      double width, double labelWidth, int maxLabels);
+
+// A date under the chart's bottom axis, which counts games: the day that begins at game.
+struct DayLabel
+{
+    int game = 0;
+    // The label's left edge, 0 to width.
+    double left = 0;
+    QString text;
+};
+// The days the games were played on, each labelled under its first game, earliest
+// first, as many as fit in width without two labels closer than gap. Game i is at
+// (i + 0.5) / games * width; a label is centred on its game but kept inside 0 to width.
+// A label reads "dd.MM", the first one and one in a new year "dd.MM.yyyy"; textWidth
+// measures a label. A day is the player's local day of that game.
+std::vector<DayLabel> dayLabels(const std::vector<HistoryEntry> &games, double width, double gap,
+                                const std::function<double(const QString &)> &textWidth);
 
 } // namespace zorkan

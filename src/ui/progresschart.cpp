@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -15,8 +16,9 @@ namespace {
 constexpr int LeftMargin = 58;
 constexpr int RightMargin = 14;
 constexpr int TopMargin = 34;
-constexpr int BottomMargin = 34;
-constexpr int DateLabelWidth = 76;
+// Games above the axis labelled with their time, the slowest first: a few say what
+// happened without covering the chart.
+constexpr int OutlierLabels = 3;
 const QColor GameColour(70, 130, 180);
 const QColor AverageColour(220, 90, 30);
 const QColor GridColour(225, 225, 225);
@@ -38,6 +40,17 @@ QString axisSecondsText(double seconds)
     return zorkan::decimalText(seconds, 'g', 6);
 }
 
+QString outlierText(double seconds)
+{
+    return zorkan::decimalText(seconds, 'f', 1) + QStringLiteral(" сек.");
+}
+
+// Below the plot: a row of dates, then the axis' title.
+int bottomMargin(const QFontMetrics &metrics)
+{
+    return 8 + 2 * metrics.height();
+}
+
 } // namespace
 
 ProgressChart::ProgressChart(QWidget *parent) : QWidget(parent)
@@ -50,18 +63,28 @@ void ProgressChart::setGames(Games games)
     m_games = std::move(games);
     m_average =
         m_games ? zorkan::movingAverage(*m_games, zorkan::AverageWindow) : std::vector<double>();
+    m_bulkSlowest = m_games ? zorkan::bulkSlowestSeconds(*m_games) : 0;
+    m_picture = QPixmap();
+    update();
+}
+
+void ProgressChart::setNoteShown(bool shown)
+{
+    m_noteShown = shown;
     m_picture = QPixmap();
     update();
 }
 
 QSize ProgressChart::sizeHint() const
 {
-    return {460, 320};
+    // No wider than the figures above it: the window's width goes to them first.
+    return {300, 320};
 }
 
 QSize ProgressChart::minimumSizeHint() const
 {
-    return {300, 200};
+    // Small enough for the statistics window on a 640 x 480 screen.
+    return {LeftMargin + RightMargin + 160, TopMargin + bottomMargin(fontMetrics()) + 80};
 }
 
 void ProgressChart::resizeEvent(QResizeEvent *event)
@@ -86,32 +109,32 @@ void ProgressChart::paintEvent(QPaintEvent *)
 
 void ProgressChart::drawChart(QPainter &painter) const
 {
+    const QFontMetrics metrics = painter.fontMetrics();
     const QRect plot(LeftMargin, TopMargin, width() - LeftMargin - RightMargin,
-                     height() - TopMargin - BottomMargin);
+                     height() - TopMargin - bottomMargin(metrics));
     painter.setPen(Qt::gray);
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
     if (gameCount() == 0 || plot.width() < 10 || plot.height() < 10) {
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Здесь появится график,\nкогда будут сыграны игры"));
+        if (m_noteShown) {
+            painter.setPen(palette().color(QPalette::Text));
+            painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap,
+                             QStringLiteral("Здесь появится график,\nкогда будут сыграны игры"));
+        }
         return;
     }
 
     const std::vector<zorkan::HistoryEntry> &all = *m_games;
     const std::vector<zorkan::ChartColumn> columns =
         zorkan::chartColumns(all, m_average, plot.width());
-    // The range covers the points but not a rare very slow game (one left running while
-    // the player was away): those are drawn at the top edge.
-    std::vector<double> slowest;
-    slowest.reserve(columns.size());
+    // From the fastest game to the slowest of the bulk: the games above are marked at
+    // the top edge, and the average runs off the top where it takes them in.
     double low = columns.front().fastest;
+    double slowest = columns.front().slowest;
     for (const zorkan::ChartColumn &column : columns) {
         low = std::min(low, column.fastest);
-        slowest.push_back(column.slowest);
+        slowest = std::max(slowest, column.slowest);
     }
-    auto cut = slowest.begin() + qsizetype(double(slowest.size() - 1) * 0.99);
-    std::nth_element(slowest.begin(), cut, slowest.end());
-    double high = std::max(*cut, *std::max_element(m_average.begin(), m_average.end()));
+    double high = m_bulkSlowest;
     const double margin = std::max((high - low) * 0.08, 0.5);
     low = std::max(0.0, low - margin);
     high += margin;
@@ -119,17 +142,19 @@ void ProgressChart::drawChart(QPainter &painter) const
     low = std::floor(low / step) * step;
     high = std::ceil(high / step) * step;
 
+    const auto unclampedY = [&](double seconds) {
+        return plot.bottom() - (seconds - low) / (high - low) * (plot.height() - 1);
+    };
     const auto yOf = [&](double seconds) {
-        const double clamped = std::clamp(seconds, low, high);
-        return plot.bottom() - (clamped - low) / (high - low) * (plot.height() - 1);
+        return unclampedY(std::clamp(seconds, low, high));
     };
     const double count = double(all.size());
+    const double axisWidth = plot.width() - 1;
     const auto xOf = [&](double game) {
-        return plot.left() + 0.5 + (game + 0.5) / count * (plot.width() - 1);
+        return plot.left() + 0.5 + (game + 0.5) / count * axisWidth;
     };
 
     // Seconds: grid lines and their labels, the unit above.
-    const QFontMetrics metrics = painter.fontMetrics();
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (double value = low; value <= high + step / 2; value += step) {
         const int y = int(std::lround(yOf(value)));
@@ -143,20 +168,25 @@ void ProgressChart::drawChart(QPainter &painter) const
     painter.drawText(QRect(0, TopMargin - metrics.height() - 6, LeftMargin - 6, metrics.height()),
                      Qt::AlignRight | Qt::AlignBottom, QStringLiteral("сек."));
 
-    // Dates under the games they belong to, as many as fit.
-    const int dateCount = std::clamp(plot.width() / (DateLabelWidth + 24), 1, int(all.size()));
-    const QString dateFormat = QStringLiteral("dd.MM.yyyy");
-    for (int i = 0; i < dateCount; ++i) {
-        const int game =
-            dateCount == 1 ? 0 : int(std::lround(double(i) * (count - 1) / (dateCount - 1)));
-        const int x = int(std::lround(xOf(game)));
+    // The games in order; under each day's first game its date, where there is room.
+    const auto textWidth = [&](const QString &text) {
+        return double(metrics.horizontalAdvance(text));
+    };
+    const int dateTop = plot.bottom() + 6;
+    for (const zorkan::DayLabel &label : zorkan::dayLabels(all, axisWidth, 12, textWidth)) {
+        const int x = int(std::lround(xOf(label.game)));
         painter.setPen(Qt::gray);
         painter.drawLine(x, plot.bottom() + 1, x, plot.bottom() + 4);
         painter.setPen(palette().color(QPalette::Text));
-        const int left = std::clamp(x - DateLabelWidth / 2, 0, width() - DateLabelWidth);
-        painter.drawText(QRect(left, plot.bottom() + 6, DateLabelWidth, metrics.height()),
-                         Qt::AlignCenter, all[size_t(game)].finished().toString(dateFormat));
+        painter.drawText(QPointF(plot.left() + 0.5 + label.left, dateTop + metrics.ascent()),
+                         label.text);
     }
+    const QString fullTitle = QStringLiteral("игры по порядку, под датой — первая игра дня");
+    const QString title =
+        textWidth(fullTitle) <= plot.width() ? fullTitle : QStringLiteral("игры по порядку");
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(QRect(plot.left(), dateTop + metrics.height(), plot.width(), metrics.height()),
+                     Qt::AlignCenter, title);
 
     // The games: a dot each while every game has a pixel column, smaller as they crowd;
     // beyond that, each column's span from its fastest to its slowest game.
@@ -171,14 +201,18 @@ void ProgressChart::drawChart(QPainter &painter) const
         dots.setAlpha(games * 3 <= plot.width() ? 255 : 190);
         painter.setPen(Qt::NoPen);
         painter.setBrush(dots);
-        for (const zorkan::ChartColumn &column : columns)
-            painter.drawEllipse(QPointF(xOf(column.firstGame), yOf(column.fastest)), radius,
-                                radius);
+        for (const zorkan::ChartColumn &column : columns) {
+            if (column.fastest <= high)
+                painter.drawEllipse(QPointF(xOf(column.firstGame), yOf(column.fastest)), radius,
+                                    radius);
+        }
     } else {
         QColor spans = GameColour;
         spans.setAlpha(170);
         painter.setPen(QPen(spans, 1.5));
         for (const zorkan::ChartColumn &column : columns) {
+            if (column.fastest > high)
+                continue;
             const double x = xOf((column.firstGame + column.lastGame) / 2.0);
             const double top = yOf(column.slowest);
             const double bottom = std::max(yOf(column.fastest), top + 1.5);
@@ -188,7 +222,10 @@ void ProgressChart::drawChart(QPainter &painter) const
 
     QPainterPath averageLine;
     for (const zorkan::ChartColumn &column : columns) {
-        const QPointF point(xOf((column.firstGame + column.lastGame) / 2.0), yOf(column.average));
+        // Above the axis, off the plot and cut by the clip, yet not so far that
+        // the painter works on huge numbers.
+        const double y = std::max(unclampedY(column.average), plot.top() - 4.0);
+        const QPointF point(xOf((column.firstGame + column.lastGame) / 2.0), y);
         if (averageLine.elementCount() == 0)
             averageLine.moveTo(point);
         else
@@ -198,6 +235,30 @@ void ProgressChart::drawChart(QPainter &painter) const
     painter.setPen(QPen(AverageColour, 2.2));
     painter.drawPath(averageLine);
     painter.setClipping(false);
+
+    // The games above the axis: a mark at the top edge, the slowest labelled.
+    if (slowest > high) {
+        const double labelWidth = textWidth(outlierText(slowest)) + 8;
+        const int labelTop = plot.top() + 10;
+        for (const zorkan::OutlierMark &mark :
+             zorkan::outlierMarks(columns, high, axisWidth, labelWidth, OutlierLabels)) {
+            const zorkan::ChartColumn &column = columns[size_t(mark.column)];
+            const double x = xOf((column.firstGame + column.lastGame) / 2.0);
+            const double top = plot.top() + 2;
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(GameColour);
+            painter.drawPolygon(
+                QPolygonF{QPointF(x, top), QPointF(x + 4, top + 6), QPointF(x - 4, top + 6)});
+            if (!mark.labelled)
+                continue;
+            const QRectF box(plot.left() + 0.5 + mark.labelLeft, labelTop, labelWidth,
+                             metrics.height());
+            painter.setBrush(QColor(255, 255, 255, 220));
+            painter.drawRoundedRect(box, 3, 3);
+            painter.setPen(palette().color(QPalette::Text));
+            painter.drawText(box, Qt::AlignCenter, outlierText(column.slowest));
+        }
+    }
 
     // The legend, above the plot on the right.
     const QString gameText = QStringLiteral("игра");

@@ -12,10 +12,13 @@
 #include <vector>
 
 // Draws every game of one board size in the order played: a point per game, seconds
-// upwards, and the moving average of AverageWindow games as a line; dates along the
-// bottom, a legend on top. With more games than pixel columns each column shows its
-// games' span, so 100,000 games draw as fast as 500. The picture is drawn once per size
-// and per set of games, then only copied to the screen.
+// upwards, and the moving average of AverageWindow games as a line; along the bottom the
+// games in order with the date under each day's first game, a legend on top. The time
+// axis covers the bulk of the games: a game far slower than the rest (one left running)
+// is a mark at the top edge, the slowest few labelled with their time. With more games
+// than pixel columns each column shows its games' span, so 100,000 games draw as fast as
+// 500. The picture is drawn once per size and per set of games, then only copied to the
+// screen.
 class ProgressChart : public QWidget
 {
     Q_OBJECT
@@ -28,6 +31,9 @@ public:
     using Games = std::shared_ptr<const std::vector<zorkan::HistoryEntry>>;
     void setGames(Games games);
     int gameCount() const { return m_games ? int(m_games->size()) : 0; }
+    // Whether the chart says, while it has no games, that one will appear: not when the
+    // history could not be read, which the window says instead.
+    void setNoteShown(bool shown);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -41,5 +47,7 @@ private:
 
     Games m_games;
     std::vector<double> m_average;
+    double m_bulkSlowest = 0;
+    bool m_noteShown = true;
     QPixmap m_picture;
 };

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -47,6 +48,8 @@ QString sizeText(zorkan::BoardSize size)
 QLabel *figureLabel(QWidget *parent)
 {
     auto *label = new QLabel(NoValue, parent);
+    // On a small screen a long figure takes two lines rather than widen the window.
+    label->setWordWrap(true);
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -62,8 +65,6 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     setWindowTitle(QStringLiteral("Статистика"));
     // Like the About box: the main window stays on top, and so must this one.
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    // Fits a 1024 x 768 screen with room for the desktop's panels.
-    resize(760, 560);
 
     auto *sizeRow = new QHBoxLayout;
     sizeRow->addWidget(new QLabel(QStringLiteral("Размер поля (столбцы × строки):"), this));
@@ -92,7 +93,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     lastGames = new QTableWidget(0, 3, recent);
     lastGames->setObjectName(QStringLiteral("lastGames"));
     lastGames->setHorizontalHeaderLabels(
-        {QStringLiteral("Дата"), QStringLiteral("Время, сек."), QStringLiteral("Промахи")});
+        {QStringLiteral("Дата"), QStringLiteral("Время,\nсек."), QStringLiteral("Промахи")});
     lastGames->verticalHeader()->hide();
     lastGames->verticalHeader()->setDefaultSectionSize(lastGames->fontMetrics().height() + 6);
     lastGames->setWordWrap(false);
@@ -103,7 +104,10 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     lastGames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     lastGames->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     recentLayout->addWidget(lastGames);
-    recent->setFixedWidth(280);
+    // Its columns' width where there is room (the time's header on two lines, as wide as
+    // the times); on a small screen the dates give way, never the times and misses.
+    recent->setMaximumWidth(280);
+    recent->setMinimumWidth(200);
 
     auto *chartBox = new QGroupBox(QStringLiteral("Время каждой игры"), this);
     auto *chartLayout = new QVBoxLayout(chartBox);
@@ -114,14 +118,18 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     auto *left = new QVBoxLayout;
     left->addWidget(figures);
     left->addWidget(chartBox, 1);
+    // The figures keep their width; the table takes the rest up to its own, so on a
+    // small screen the dates in it give way before a figure takes two lines.
     auto *middle = new QHBoxLayout;
-    middle->addLayout(left, 1);
-    middle->addWidget(recent);
+    middle->addLayout(left);
+    middle->addWidget(recent, 1);
 
     notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("notice"));
     // It quotes the file's path, which may hold anything: never markup.
     notice->setTextFormat(Qt::PlainText);
+    // A long path must not widen the window beyond a small screen.
+    notice->setWordWrap(true);
     notice->hide();
 
     clearButton = new QPushButton(QStringLiteral("Очистить историю…"), this);
@@ -148,9 +156,26 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
             [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
 
     load(currentSize);
+
+    // The screen the main window is on, less the frame the desktop gives that window,
+    // which this one gets too.
+    const QWidget *anchor = parent ? parent->window() : nullptr;
+    const QScreen *where = anchor ? anchor->screen() : screen();
+    if (where) {
+        QSize room = where->availableGeometry().size();
+        if (anchor && anchor->isVisible())
+            room -= anchor->frameGeometry().size() - anchor->geometry().size();
+        fitInto(room);
+    }
 }
 
 StatisticsDialog::~StatisticsDialog() = default;
+
+void StatisticsDialog::fitInto(QSize room)
+{
+    // 760 x 560 leaves a 1024 x 768 screen room for the desktop's panels.
+    resize(QSize(760, 560).boundedTo(room).expandedTo(minimumSizeHint()));
+}
 
 zorkan::BoardSize StatisticsDialog::shownSize() const
 {
@@ -162,6 +187,7 @@ void StatisticsDialog::load(zorkan::BoardSize preferred)
 {
     zorkan::HistoryReading reading = zorkan::readHistory(m_historyFile);
     notice->setVisible(!reading.opened);
+    chart->setNoteShown(reading.opened);
     if (!reading.opened)
         notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.").arg(m_historyFile));
     m_sizes.clear();

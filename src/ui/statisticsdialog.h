@@ -49,6 +49,12 @@ public:
     // The board size shown.
     zorkan::BoardSize shownSize() const;
 
+    // Sizes the window for room, the part of a screen it may take with its frame
+    // subtracted: as large as on a 1024 x 768 screen where that fits, never larger than
+    // room, and never smaller than its contents need. The window does so for the screen
+    // it opens on.
+    void fitInto(QSize room);
+
 private:
     void load(zorkan::BoardSize preferred);
     void showSize(int index);
