@@ -7,14 +7,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 using zorkan::HistoryEntry;
+using zorkan::testing::EnvironmentOverride;
 using zorkan::testing::errorFrom;
 using zorkan::testing::FileSizeLimit;
 
@@ -37,13 +40,17 @@ class HistoryFileTest : public QObject
     Q_OBJECT
 
 private slots:
+    void defaultPathFollowsXdgDataHome_data()
+    {
+        zorkan::testing::xdgHomeRows(QStringLiteral("/home/player/.local/share"));
+    }
     void defaultPathFollowsXdgDataHome()
     {
-        const QByteArray saved = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", "/tmp/zorkan-data");
-        QCOMPARE(zorkan::defaultHistoryFilePath(),
-                 QStringLiteral("/tmp/zorkan-data/zorkan/history.csv"));
-        qputenv("XDG_DATA_HOME", saved);
+        QFETCH(QByteArray, xdgHome);
+        QFETCH(QString, folder);
+        const EnvironmentOverride home("HOME", "/home/player");
+        const EnvironmentOverride data("XDG_DATA_HOME", xdgHome);
+        QCOMPARE(zorkan::defaultHistoryFilePath(), folder + QStringLiteral("/zorkan/history.csv"));
     }
 
     void firstAppendCreatesFolderAndHeader()
@@ -81,14 +88,34 @@ private slots:
         QCOMPARE(zorkan::readHistory(path).games, std::vector<HistoryEntry>{gameOfTenths(77)});
     }
 
+    void appendFailureIsAnError_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        // Fails on opening.
+        QTest::newRow("a folder where the file should be") << false;
+        // Opens, then fails part way through the write.
+        QTest::newRow("disk full") << true;
+    }
     void appendFailureIsAnError()
     {
+        QFETCH(bool, diskFull);
         QTemporaryDir folder;
-        // A folder where the file should be.
         const QString path = folder.filePath(QStringLiteral("history.csv"));
-        QVERIFY(QDir().mkpath(path));
+        std::vector<HistoryEntry> earlier;
+        std::optional<FileSizeLimit> full;
+        if (diskFull) {
+            zorkan::appendFinishedGame(path, gameOfTenths(5));
+            earlier.push_back(gameOfTenths(5));
+            // Room for part of the next line only.
+            full.emplace(rlim_t(QFileInfo(path).size() + 10));
+            QVERIFY(full->active());
+        } else {
+            QVERIFY(QDir().mkpath(path));
+        }
         QCOMPARE(errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); }),
                  QStringLiteral("Не удалось записать игру в историю %1").arg(path));
+        full.reset();
+        QCOMPARE(zorkan::readHistory(path).games, earlier);
     }
 
     void missingFileIsAnEmptyHistory()
