@@ -114,9 +114,12 @@ private slots:
             QCOMPARE(column.slowest, 20.0 + column.lastGame / 10.0);
             // From game 9 on, a game's moving average is the time of the game 4.5 games
             // before it, and so a column's mean that of the game 4.5 before its middle.
-            if (column.firstGame >= 9)
-                QCOMPARE(column.average,
-                         20.0 + ((column.firstGame + column.lastGame) / 2.0 - 4.5) / 10.0);
+            // Games 0 to 8 average fewer games, game i (4.5 - i / 2) tenths more: 2.25 s
+            // in all, spread over the first column.
+            const int count = column.lastGame - column.firstGame + 1;
+            const double early = column.firstGame == 0 ? 2.25 / count : 0;
+            QCOMPARE(column.average,
+                     20.0 + ((column.firstGame + column.lastGame) / 2.0 - 4.5) / 10.0 + early);
         }
         QCOMPARE(next, 100'000);
     }
