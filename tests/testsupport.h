@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QTest>
 
 #include <csignal>
 #include <functional>
@@ -116,6 +117,46 @@ private:
     void (*m_handler)(int) = SIG_DFL;
     bool m_active = false;
 };
+
+// Sets an environment variable (or removes it, for a null value) until destroyed.
+class EnvironmentOverride
+{
+public:
+    EnvironmentOverride(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name))
+    {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    ~EnvironmentOverride()
+    {
+        if (m_had)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentOverride(const EnvironmentOverride &) = delete;
+    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_saved;
+};
+
+// The rows of a file under an XDG base folder, with HOME at /home/player: "xdgHome" is
+// the variable's value (null: unset), "folder" the base folder it gives. An unset or
+// empty variable means the fallback under HOME.
+inline void xdgHomeRows(const QString &fallback)
+{
+    QTest::addColumn<QByteArray>("xdgHome");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("set") << QByteArray("/srv/настройки") << QStringLiteral("/srv/настройки");
+    QTest::newRow("unset") << QByteArray() << fallback;
+    QTest::newRow("empty") << QByteArray("") << fallback;
+}
 
 // The message of the Error that work throws; a null string when it throws none.
 template <typename Work> QString errorFrom(Work work)

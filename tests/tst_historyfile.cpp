@@ -7,16 +7,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using zorkan::HistoryEntry;
+using zorkan::testing::EnvironmentOverride;
 using zorkan::testing::errorFrom;
 using zorkan::testing::FileSizeLimit;
 
@@ -39,13 +42,17 @@ class HistoryFileTest : public QObject
     Q_OBJECT
 
 private slots:
+    void defaultPathFollowsXdgDataHome_data()
+    {
+        zorkan::testing::xdgHomeRows(QStringLiteral("/home/player/.local/share"));
+    }
     void defaultPathFollowsXdgDataHome()
     {
-        const QByteArray saved = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", "/tmp/zorkan-data");
-        QCOMPARE(zorkan::defaultHistoryFilePath(),
-                 QStringLiteral("/tmp/zorkan-data/zorkan/history.csv"));
-        qputenv("XDG_DATA_HOME", saved);
+        QFETCH(QByteArray, xdgHome);
+        QFETCH(QString, folder);
+        const EnvironmentOverride home("HOME", "/home/player");
+        const EnvironmentOverride data("XDG_DATA_HOME", xdgHome);
+        QCOMPARE(zorkan::defaultHistoryFilePath(), folder + QStringLiteral("/zorkan/history.csv"));
     }
 
     void firstAppendCreatesFolderAndHeader()
@@ -84,13 +91,15 @@ private slots:
     }
 
     // Something other than a regular file at the path takes no game: a FIFO or /dev/null
-    // would swallow every finished game without a word.
+    // would swallow every finished game without a word. A full disk fails part way
+    // through the write, and the earlier games stay readable.
     void appendFailureIsAnError_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("directory") << "directory";
         QTest::newRow("fifo") << "fifo";
         QTest::newRow("device") << "device";
+        QTest::newRow("disk full") << "disk full";
     }
     void appendFailureIsAnError()
     {
@@ -98,6 +107,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         int pipeReader = -1;
+        std::vector<HistoryEntry> earlier;
+        std::optional<FileSizeLimit> full;
         if (kind == QLatin1String("directory")) {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == QLatin1String("fifo")) {
@@ -105,10 +116,17 @@ private slots:
             // A reader that never waits, so that no opening for writing can block the test.
             pipeReader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
             QVERIFY(pipeReader >= 0);
-        } else {
+        } else if (kind == QLatin1String("device")) {
             QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else {
+            zorkan::appendFinishedGame(path, gameOfTenths(5));
+            earlier.push_back(gameOfTenths(5));
+            // Room for part of the next line only.
+            full.emplace(rlim_t(QFileInfo(path).size() + 10));
+            QVERIFY(full->active());
         }
         const QString error = errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); });
+        full.reset();
         if (pipeReader >= 0) {
             char byte = 0;
             const ssize_t got = ::read(pipeReader, &byte, 1);
@@ -116,6 +134,8 @@ private slots:
             QVERIFY2(got <= 0, "the game went into the pipe");
         }
         QCOMPARE(error, QStringLiteral("Не удалось записать игру в историю %1").arg(path));
+        if (kind == QLatin1String("disk full"))
+            QCOMPARE(zorkan::readHistory(path).games, earlier);
     }
 
     // The message keeps the path's start and its end, at most 60 characters of it.

@@ -15,9 +15,10 @@ namespace {
 // 2026-12-15T09:41:07+03:00
 constexpr qint64 SampleUtc = 1797316867;
 
+// Cells wider than high, so that width and height cannot change places unseen.
 HistoryEntry sample()
 {
-    return HistoryEntry{SampleUtc, 3 * 3600, 6, 4, 85, 85, 123, 2};
+    return HistoryEntry{SampleUtc, 3 * 3600, 6, 4, 85, 60, 123, 2};
 }
 
 } // namespace
@@ -36,12 +37,12 @@ private slots:
         QTest::addColumn<int>("tenths");
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("Moscow") << 3 * 3600 << 123
-                                << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12.3,2\n");
+                                << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.3,2\n");
         QTest::newRow("UTC, whole seconds")
-            << 0 << 90 << QByteArray("2026-12-15T06:41:07+00:00,6,4,85,85,9.0,2\n");
+            << 0 << 90 << QByteArray("2026-12-15T06:41:07+00:00,6,4,85,60,9.0,2\n");
         QTest::newRow("west, over midnight")
             << -(9 * 3600 + 30 * 60) << 4567
-            << QByteArray("2026-12-14T21:11:07-09:30,6,4,85,85,456.7,2\n");
+            << QByteArray("2026-12-14T21:11:07-09:30,6,4,85,60,456.7,2\n");
     }
     void lineHoldsEveryField()
     {
@@ -105,7 +106,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<std::optional<HistoryEntry>>("expected");
-        const QByteArray good = "2026-12-15T09:41:07+03:00,6,4,85,85,12.3,2";
+        const QByteArray good = "2026-12-15T09:41:07+03:00,6,4,85,60,12.3,2";
         const auto with = [](auto change) {
             HistoryEntry entry = sample();
             change(entry);
@@ -114,47 +115,47 @@ private slots:
         const std::optional<HistoryEntry> none;
         QTest::newRow("good") << good << std::optional(sample());
         QTest::newRow("CR before the line end") << good + "\r" << std::optional(sample());
-        QTest::newRow("UTC as Z") << QByteArray("2026-12-15T06:41:07Z,6,4,85,85,12.3,2")
+        QTest::newRow("UTC as Z") << QByteArray("2026-12-15T06:41:07Z,6,4,85,60,12.3,2")
                                   << with([](HistoryEntry &e) { e.utcOffsetSeconds = 0; });
-        QTest::newRow("whole seconds") << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12,2")
+        QTest::newRow("whole seconds") << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12,2")
                                        << with([](HistoryEntry &e) { e.tenths = 120; });
         QTest::newRow("hand-typed hundredths")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12.35,2")
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.35,2")
             << with([](HistoryEntry &e) { e.tenths = 124; });
         QTest::newRow("header") << QByteArray(zorkan::HistoryHeader) << none;
         QTest::newRow("blank") << QByteArray() << none;
         QTest::newRow("spaces") << QByteArray("   ") << none;
         QTest::newRow("a field short")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12.3") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.3") << none;
         QTest::newRow("a field more") << good + ",7" << none;
         QTest::newRow("empty misses")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12.3,") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.3,") << none;
         QTest::newRow("comma decimal")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12,3,2") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12,3,2") << none;
         QTest::newRow("negative misses")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12.3,-2") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.3,-2") << none;
         QTest::newRow("blank in a number")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85, 12.3,2") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60, 12.3,2") << none;
         QTest::newRow("11 columns")
-            << QByteArray("2026-12-15T09:41:07+03:00,11,4,85,85,12.3,2") << none;
-        QTest::newRow("2 rows") << QByteArray("2026-12-15T09:41:07+03:00,6,2,85,85,12.3,2") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,11,4,85,60,12.3,2") << none;
+        QTest::newRow("2 rows") << QByteArray("2026-12-15T09:41:07+03:00,6,2,85,60,12.3,2") << none;
         QTest::newRow("tiny cells")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,29,85,12.3,2") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,29,60,12.3,2") << none;
         QTest::newRow("huge time")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,99999999999.9,2") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,99999999999.9,2") << none;
         QTest::newRow("no decimals after the point")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12.,2") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.,2") << none;
         QTest::newRow("February 30")
-            << QByteArray("2026-02-30T09:41:07+03:00,6,4,85,85,12.3,2") << none;
+            << QByteArray("2026-02-30T09:41:07+03:00,6,4,85,60,12.3,2") << none;
         QTest::newRow("25 o'clock")
-            << QByteArray("2026-12-15T25:41:07+03:00,6,4,85,85,12.3,2") << none;
-        QTest::newRow("no offset") << QByteArray("2026-12-15T09:41:07,6,4,85,85,12.3,2") << none;
+            << QByteArray("2026-12-15T25:41:07+03:00,6,4,85,60,12.3,2") << none;
+        QTest::newRow("no offset") << QByteArray("2026-12-15T09:41:07,6,4,85,60,12.3,2") << none;
         QTest::newRow("offset of 19 hours")
-            << QByteArray("2026-12-15T09:41:07+19:00,6,4,85,85,12.3,2") << none;
-        QTest::newRow("date only") << QByteArray("2026-12-15,6,4,85,85,12.3,2") << none;
+            << QByteArray("2026-12-15T09:41:07+19:00,6,4,85,60,12.3,2") << none;
+        QTest::newRow("date only") << QByteArray("2026-12-15,6,4,85,60,12.3,2") << none;
         QTest::newRow("torn in the date") << QByteArray("2026-12-1") << none;
         QTest::newRow("NUL bytes")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,85,12.3,2\0", 43) << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.3,2\0", 43) << none;
         QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01,,,,,,", 10) << none;
     }
     void readerSkipsWhatIsNoGame()

@@ -19,12 +19,13 @@ HistoryEntry game(int columns, int rows, int tenths, int misses = 0)
     return HistoryEntry{1797316867, 0, columns, rows, 60, 60, tenths, misses};
 }
 
-// 25 games of 6 x 4: 60.0 s down to 36.0 s, a tenth of the games with misses.
+// 25 games of 6 x 4: a lucky first one in 35.0 s, the best, far from the last ten;
+// then 59.0 s down to 36.0 s. A tenth of the games with misses.
 std::vector<HistoryEntry> improvingGames()
 {
     std::vector<HistoryEntry> games;
     for (int i = 0; i < 25; ++i)
-        games.push_back(game(6, 4, 600 - i * 10, i % 10 == 0 ? 5 : 0));
+        games.push_back(game(6, 4, i == 0 ? 350 : 600 - i * 10, i % 10 == 0 ? 5 : 0));
     return games;
 }
 
@@ -80,7 +81,7 @@ private slots:
     {
         const zorkan::SizeFigures figures = zorkan::sizeFigures(improvingGames());
         QCOMPARE(figures.games, 25);
-        QCOMPARE(figures.bestSeconds, 36.0);
+        QCOMPARE(figures.bestSeconds, 35.0);
         // Games 16..25: 45.0 .. 36.0 s.
         QCOMPARE(figures.averageOfLast, 40.5);
         // Games 6..15: 55.0 .. 46.0 s, average 50.5.
@@ -96,7 +97,7 @@ private slots:
         QVERIFY(!zorkan::sizeFigures(games).changePercent);
         games.resize(3);
         const zorkan::SizeFigures three = zorkan::sizeFigures(games);
-        QCOMPARE(three.averageOfLast, 59.0);
+        QCOMPARE(three.averageOfLast, (35.0 + 59.0 + 58.0) / 3);
         QCOMPARE(zorkan::sizeFigures({}).games, 0);
     }
 
@@ -130,9 +131,11 @@ private slots:
 
     void chartThinsToOneColumnPerPixel()
     {
+        // Each game a tenth of a second slower than the one before: a column's fastest
+        // and slowest are its first and last game, and no column looks like another.
         std::vector<HistoryEntry> games;
         for (int i = 0; i < 100'000; ++i)
-            games.push_back(game(6, 4, 200 + i % 7 * 10));
+            games.push_back(game(6, 4, 200 + i));
         const auto average = zorkan::movingAverage(games, 10);
         const auto columns = zorkan::chartColumns(games, average, 480);
         QCOMPARE(columns.size(), size_t(480));
@@ -141,12 +144,16 @@ private slots:
         for (const zorkan::ChartColumn &column : columns) {
             QCOMPARE(column.firstGame, next);
             next = column.lastGame + 1;
-            QCOMPARE(column.fastest, 20.0);
-            QCOMPARE(column.slowest, 26.0);
-            double sum = 0;
-            for (int game = column.firstGame; game <= column.lastGame; ++game)
-                sum += average[size_t(game)];
-            QCOMPARE(column.average, sum / (column.lastGame - column.firstGame + 1));
+            QCOMPARE(column.fastest, 20.0 + column.firstGame / 10.0);
+            QCOMPARE(column.slowest, 20.0 + column.lastGame / 10.0);
+            // From game 9 on, a game's moving average is the time of the game 4.5 games
+            // before it, and so a column's mean that of the game 4.5 before its middle.
+            // Games 0 to 8 average fewer games, game i (4.5 - i / 2) tenths more: 2.25 s
+            // in all, spread over the first column.
+            const int count = column.lastGame - column.firstGame + 1;
+            const double early = column.firstGame == 0 ? 2.25 / count : 0;
+            QCOMPARE(column.average,
+                     20.0 + ((column.firstGame + column.lastGame) / 2.0 - 4.5) / 10.0 + early);
         }
         QCOMPARE(next, 100'000);
     }

@@ -2,8 +2,10 @@
 // The main window: its layout, a whole game played with the mouse, and its failures.
 #include "game/errors.h"
 #include "game/numbertext.h"
+#include "history/historyfile.h"
 #include "history/historyformat.h"
 #include "testregistry.h"
+#include "testsupport.h"
 #include "ui/Unit4.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
@@ -17,6 +19,7 @@
 #include <QScreen>
 #include <QStatusBar>
 
+using zorkan::testing::EnvironmentOverride;
 using zorkan::testing::ErrorBoxCatcher;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
@@ -219,11 +222,17 @@ private slots:
     {
         QFETCH(QString, locale);
         QLocale::setDefault(QLocale(locale));
+        // Local time three hours east of UTC all year, so that a finish written in UTC
+        // shows on a machine that keeps UTC; a POSIX rule needs no time zone files.
+        const EnvironmentOverride zone("TZ", "MSK-3");
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         fixture.clickStart();
-        QVERIFY(QTest::qWaitFor([&] { return form.Edit1->text() != QLatin1String("0"); }, 2000));
+        // The clock ticked by hand to 12.3 s, then running again: the clicks below give
+        // it no event loop to tick in by itself.
+        fixture.tickByHand(123);
+        form.Timer1->start();
         // Two misses: wrong numbers while the clock runs.
         fixture.click(fixture.cellShowing(3));
         fixture.click(fixture.cellShowing(1));
@@ -247,10 +256,11 @@ private slots:
         const QDateTime finished =
             QDateTime::fromString(QString::fromLatin1(fields[0]), Qt::ISODate);
         QVERIFY(finished >= before && finished <= after);
-        QCOMPARE(finished.offsetFromUtc(), before.offsetFromUtc());
+        QVERIFY(fields[0].endsWith("+03:00"));
+        QCOMPARE(finished.offsetFromUtc(), 3 * 3600);
         QCOMPARE(fields.mid(1, 4), (QList<QByteArray>{"6", "4", "85", "85"}));
-        // The time box's value, with "." and one decimal.
-        QCOMPARE(fields[5], QByteArray::number(zorkan::timeValue(form.Edit1->text()), 'f', 1));
+        // The time box's value, with "." and one decimal whatever the locale.
+        QCOMPARE(fields[5], QByteArray("12.3"));
         QCOMPARE(fields[6], QByteArray("2"));
     }
 
@@ -289,6 +299,12 @@ private slots:
         QCOMPARE(errors.seen, 1);
         QCOMPARE(errors.text,
                  QStringLiteral("Не удалось записать игру в историю %1.").arg(fixture.historyFile));
+
+        // Once the folder is gone, the next game is kept again.
+        QVERIFY(QDir(fixture.historyFile).removeRecursively());
+        fixture.clickStart();
+        fixture.playToTheEnd();
+        QCOMPARE(zorkan::readHistory(fixture.historyFile).games.size(), size_t(1));
     }
 
     void aTickRepaintsOnlyTheTimeBox()

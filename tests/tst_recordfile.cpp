@@ -27,6 +27,7 @@
 using namespace zorkan;
 using zorkan::testing::FakeView;
 
+using zorkan::testing::EnvironmentOverride;
 using zorkan::testing::errorFrom;
 using zorkan::testing::fileFromPlainText;
 using zorkan::testing::FileSizeLimit;
@@ -83,34 +84,6 @@ public:
 private:
     int m_fd;
     bool m_bound = false;
-};
-
-// Sets an environment variable (or removes it, for a null value) until destroyed.
-class EnvironmentOverride
-{
-public:
-    EnvironmentOverride(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_saved(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~EnvironmentOverride()
-    {
-        if (m_had)
-            qputenv(m_name, m_saved);
-        else
-            qunsetenv(m_name);
-    }
-    EnvironmentOverride(const EnvironmentOverride &) = delete;
-    EnvironmentOverride &operator=(const EnvironmentOverride &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_saved;
 };
 
 enum class BadFile
@@ -504,24 +477,17 @@ void TestRecordFile::startupLoadReadsGoodFile()
 
 void TestRecordFile::defaultPathFollowsXdgConfigHome_data()
 {
-    QTest::addColumn<QByteArray>("xdgConfigHome");
-    QTest::addColumn<QString>("expected");
-
-    QTest::newRow("set") << QByteArray("/srv/настройки")
-                         << QStringLiteral("/srv/настройки/zorkan/mem.cfg");
-    QTest::newRow("unset") << QByteArray() << QStringLiteral("/home/player/.config/zorkan/mem.cfg");
-    QTest::newRow("empty") << QByteArray("")
-                           << QStringLiteral("/home/player/.config/zorkan/mem.cfg");
+    zorkan::testing::xdgHomeRows(QStringLiteral("/home/player/.config"));
 }
 
 void TestRecordFile::defaultPathFollowsXdgConfigHome()
 {
-    QFETCH(QByteArray, xdgConfigHome);
-    QFETCH(QString, expected);
+    QFETCH(QByteArray, xdgHome);
+    QFETCH(QString, folder);
 
     const EnvironmentOverride home("HOME", "/home/player");
-    const EnvironmentOverride config("XDG_CONFIG_HOME", xdgConfigHome);
-    QCOMPARE(defaultRecordFilePath(), expected);
+    const EnvironmentOverride config("XDG_CONFIG_HOME", xdgHome);
+    QCOMPARE(defaultRecordFilePath(), folder + QStringLiteral("/zorkan/mem.cfg"));
 }
 
 ZORKAN_TEST_CLASS(tst_recordfile, TestRecordFile)

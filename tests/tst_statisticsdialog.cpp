@@ -12,6 +12,10 @@
 #include <QMenuBar>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 using zorkan::HistoryEntry;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
@@ -20,14 +24,15 @@ namespace {
 
 constexpr qint64 FirstGameUtc = 1797316867;
 
-// 25 games of 6 x 4, a minute apart, from 60.0 s down to 36.0 s, 5 misses in every
-// tenth; then 3 games of 5 x 5.
+// 25 games of 6 x 4, a minute apart: a lucky first one in 35.0 s, the best, then 59.0 s
+// down to 36.0 s; 5 misses in every tenth. Then 3 games of 5 x 5.
 QByteArray sampleHistory()
 {
     QByteArray bytes = QByteArray(zorkan::HistoryHeader) + "\n";
     for (int i = 0; i < 25; ++i)
-        bytes += zorkan::encodeHistoryLine(HistoryEntry{FirstGameUtc + i * 60, 3 * 3600, 6, 4, 85,
-                                                        85, 600 - i * 10, i % 10 ? 0 : 5});
+        bytes +=
+            zorkan::encodeHistoryLine(HistoryEntry{FirstGameUtc + i * 60, 3 * 3600, 6, 4, 85, 85,
+                                                   i == 0 ? 350 : 600 - i * 10, i % 10 ? 0 : 5});
     for (int i = 0; i < 3; ++i)
         bytes += zorkan::encodeHistoryLine(
             HistoryEntry{FirstGameUtc + 3600 + i, 3 * 3600, 5, 5, 60, 60, 300 + i, 1});
@@ -68,6 +73,46 @@ std::pair<int, int> rowsInGameColour(const QImage &image, const QRect &area)
         }
     }
     return rows;
+}
+
+// Whether a pixel shows the colour of the games' points, (70, 130, 180), at any opacity
+// over the chart's white background.
+bool isPointColour(QRgb pixel)
+{
+    const double opacity = (255 - qRed(pixel)) / 185.0;
+    return opacity >= 0.25 && opacity <= 1.02 &&
+           std::abs(255 - qGreen(pixel) - opacity * 125) <= 4 &&
+           std::abs(255 - qBlue(pixel) - opacity * 75) <= 4;
+}
+
+// The mean height of the pixels in the points' colour in the leftmost and in the
+// rightmost few pixel columns that have any: where the first and the last game are
+// drawn, away from the legend's point. None: -1.
+std::pair<double, double> edgePointHeights(const QImage &image)
+{
+    constexpr int EdgeColumns = 4;
+    std::vector<std::pair<double, int>> columns(size_t(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isPointColour(image.pixel(x, y))) {
+                columns[size_t(x)].first += y;
+                ++columns[size_t(x)].second;
+            }
+        }
+    }
+    const auto meanHeight = [&](auto begin, auto end) {
+        const auto found = std::find_if(begin, end, [](const auto &c) { return c.second > 0; });
+        const auto stop = found + std::min<std::ptrdiff_t>(EdgeColumns, end - found);
+        double sum = 0;
+        int count = 0;
+        for (auto column = found; column != stop; ++column) {
+            sum += column->first;
+            count += column->second;
+        }
+        return count > 0 ? sum / count : -1.0;
+    };
+    return {meanHeight(columns.begin(), columns.end()),
+            meanHeight(columns.rbegin(), columns.rend())};
 }
 
 } // namespace
@@ -131,7 +176,7 @@ private slots:
 
         dialog.sizeChoice->setCurrentIndex(dialog.sizeChoice->findText(QStringLiteral("6 × 4")));
         QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("25"));
-        QCOMPARE(dialog.bestTime->text(), QStringLiteral("36.0 сек."));
+        QCOMPARE(dialog.bestTime->text(), QStringLiteral("35.0 сек."));
         QCOMPARE(dialog.averageOfLast->text(), QStringLiteral("40.5 сек."));
         // 40.5 s against 50.5 s.
         QCOMPARE(dialog.change->text(), QStringLiteral("на 19.8% быстрее"));
@@ -144,6 +189,39 @@ private slots:
         QCOMPARE(dialog.lastGames->item(0, 0)->text(), QStringLiteral("15.12.26 10:05"));
         QCOMPARE(dialog.lastGames->item(14, 2)->text(), QStringLiteral("5"));
         QCOMPARE(dialog.lastGames->item(15, 2)->text(), QStringLiteral("0"));
+    }
+
+    // The last 10 games' average against the 10 before.
+    void changeSaysWhichWay_data()
+    {
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("earlierTenths");
+        QTest::addColumn<int>("laterTenths");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("slower") << 20 << 200 << 250 << QStringLiteral("на 25.0% медленнее");
+        QTest::newRow("unchanged") << 20 << 200 << 200 << QStringLiteral("без изменений");
+        QTest::newRow("a change too small to show")
+            << 20 << 10000 << 10001 << QStringLiteral("без изменений");
+        QTest::newRow("faster") << 20 << 250 << 200 << QStringLiteral("на 20.0% быстрее");
+        QTest::newRow("too few games")
+            << 19 << 250 << 200 << QStringLiteral("нужно не меньше 20 игр");
+    }
+    void changeSaysWhichWay()
+    {
+        QFETCH(int, games);
+        QFETCH(int, earlierTenths);
+        QFETCH(int, laterTenths);
+        QFETCH(QString, text);
+        QByteArray bytes;
+        for (int i = 0; i < games; ++i)
+            bytes += zorkan::encodeHistoryLine(
+                HistoryEntry{FirstGameUtc + i * 60, 0, 6, 4, 85, 85,
+                             i < games - 10 ? earlierTenths : laterTenths, 0});
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        QVERIFY(writeHistoryFile(path, bytes));
+        StatisticsDialog dialog(path, {6, 4});
+        QCOMPARE(dialog.change->text(), text);
     }
 
     void opensOnTheLastGamesSizeWhenTheCurrentOneWasNotPlayed()
@@ -328,17 +406,20 @@ private slots:
     {
         QTest::addColumn<int>("games");
         QTest::newRow("1") << 1;
+        QTest::newRow("2") << 2;
         QTest::newRow("10") << 10;
         QTest::newRow("5000") << 5000;
     }
-    // Drawn, the chart differs from an empty one in the plot area.
+    // Drawn, the chart differs from an empty one. Of games slowing from 30 s to 60 s, the
+    // first is drawn on the left and low, the last on the right and high: time runs to
+    // the right and seconds upwards, whether the games are dots or columns' spans.
     void chartDrawsEveryAmountOfGames()
     {
         QFETCH(int, games);
         std::vector<HistoryEntry> entries;
         for (int i = 0; i < games; ++i)
-            entries.push_back(
-                HistoryEntry{FirstGameUtc + i * 60, 0, 6, 4, 85, 85, 300 + i % 50, 0});
+            entries.push_back(HistoryEntry{FirstGameUtc + i * 60, 0, 6, 4, 85, 85,
+                                           300 + 300 * i / std::max(games - 1, 1), 0});
         ProgressChart chart;
         chart.resize(500, 300);
         const QImage empty = chart.grab().toImage();
@@ -346,6 +427,12 @@ private slots:
         const QImage drawn = chart.grab().toImage();
         QCOMPARE(drawn.size(), empty.size());
         QVERIFY(drawn != empty);
+        if (games == 1)
+            return;
+        const auto [first, last] = edgePointHeights(drawn);
+        QVERIFY2(
+            first > last + drawn.height() / 4,
+            qPrintable(QStringLiteral("first game at y %1, last at y %2").arg(first).arg(last)));
     }
 };
 
