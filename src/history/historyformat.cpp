@@ -19,7 +19,10 @@ namespace {
 constexpr qint64 SecondsPerDay = 86400;
 // QDate's Julian day of 1970-01-01.
 constexpr qint64 UnixEpochJulianDay = 2440588;
-constexpr int FieldCount = 7;
+// The columns of an older file's lines, and of today's.
+constexpr int OldFieldCount = 7;
+constexpr int FieldCount = 10;
+constexpr char ClassicVariant[] = "classic";
 
 bool isDigit(char c)
 {
@@ -118,7 +121,75 @@ std::optional<std::pair<qint64, int>> finishedTime(QByteArrayView text)
     return std::pair(local - offset, offset);
 }
 
+// A list of exactly count numbers of 1 to 9 digits, each up to max, separated by single
+// blanks; store(i, value) takes the i-th. In one pass: a long history has millions.
+template <typename Store> bool numberList(QByteArrayView text, int count, int max, Store store)
+{
+    int stored = 0;
+    int value = 0;
+    int digits = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ' ') {
+            if (digits == 0 || value > max || stored == count)
+                return false;
+            store(stored++, value);
+            value = 0;
+            digits = 0;
+        } else if (isDigit(text[i]) && digits < 9) {
+            value = value * 10 + (text[i] - '0');
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return stored == count;
+}
+
+// The split times of a line with them, or none when they do not fit its game.
+std::vector<FoundNumber> splitTimes(QByteArrayView moments, QByteArrayView cells, int cellCount,
+                                    int tenths)
+{
+    if (moments.isEmpty() && cells.isEmpty())
+        return {};
+    std::vector<FoundNumber> found(static_cast<size_t>(cellCount));
+    const bool read =
+        numberList(moments, cellCount, MaxFoundMilliseconds,
+                   [&](int i, int value) { found[size_t(i)].milliseconds = value; }) &&
+        numberList(cells, cellCount, cellCount,
+                   [&](int i, int value) { found[size_t(i)].cell = value; });
+    if (!read || !splitTimesFit(found, cellCount, tenths))
+        return {};
+    return found;
+}
+
+void appendNumberList(QByteArray &line, const std::vector<FoundNumber> &found,
+                      int FoundNumber::*member)
+{
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (i > 0)
+            line += ' ';
+        line += QByteArray::number(found[i].*member);
+    }
+}
+
 } // namespace
+
+bool splitTimesFit(const std::vector<FoundNumber> &found, int cellCount, int tenths)
+{
+    if (found.empty() || found.size() != size_t(cellCount) || cellCount > MaxCells)
+        return false;
+    std::array<bool, MaxCells + 1> seen{};
+    int previous = 0;
+    for (const FoundNumber &number : found) {
+        if (number.cell < 1 || number.cell > cellCount || seen[size_t(number.cell)] ||
+            number.milliseconds < previous || number.milliseconds > MaxFoundMilliseconds)
+            return false;
+        seen[size_t(number.cell)] = true;
+        previous = number.milliseconds;
+    }
+    return std::abs(qint64(found.back().milliseconds) - qint64(tenths) * 100) <=
+           MaxSplitDriftMilliseconds;
+}
 
 QDateTime HistoryEntry::finished() const
 {
@@ -146,6 +217,8 @@ std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTi
     entry.cellHeight = game.cellHeight;
     entry.tenths = int(tenths);
     entry.misses = game.misses;
+    if (splitTimesFit(game.found, game.columns * game.rows, entry.tenths))
+        entry.found = game.found;
     return entry;
 }
 
@@ -165,8 +238,16 @@ QByteArray encodeHistoryLine(const HistoryEntry &entry)
     for (const int field : {entry.columns, entry.rows, entry.cellWidth, entry.cellHeight})
         line += ',' + QByteArray::number(field);
     line += ',' + QByteArray::number(entry.tenths / 10) + '.' +
-            QByteArray::number(entry.tenths % 10) + ',' + QByteArray::number(entry.misses) + '\n';
-    return line;
+            QByteArray::number(entry.tenths % 10) + ',' + QByteArray::number(entry.misses) + ',' +
+            ClassicVariant + ',';
+    if (splitTimesFit(entry.found, entry.columns * entry.rows, entry.tenths)) {
+        appendNumberList(line, entry.found, &FoundNumber::milliseconds);
+        line += ',';
+        appendNumberList(line, entry.found, &FoundNumber::cell);
+    } else {
+        line += ',';
+    }
+    return line + '\n';
 }
 
 std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
@@ -175,17 +256,19 @@ std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
         line.chop(1);
     // One pass over the bytes: this runs for every line of a long history.
     std::array<QByteArrayView, FieldCount> fields;
-    int found = 0;
+    int count = 0;
     qsizetype start = 0;
     for (qsizetype i = 0; i <= line.size(); ++i) {
         if (i < line.size() && line[i] != ',')
             continue;
-        if (found == FieldCount)
+        if (count == FieldCount)
             return std::nullopt;
-        fields[found++] = line.sliced(start, i - start);
+        fields[count++] = line.sliced(start, i - start);
         start = i + 1;
     }
-    if (found != FieldCount)
+    if (count != FieldCount && count != OldFieldCount)
+        return std::nullopt;
+    if (count == FieldCount && fields[7] != ClassicVariant)
         return std::nullopt;
 
     const auto finished = finishedTime(fields[0]);
@@ -197,8 +280,11 @@ std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
     const auto misses = digitsValue(fields[6], MaxHistoryMisses);
     if (!finished || !columns || !rows || !cellWidth || !cellHeight || !time || !misses)
         return std::nullopt;
-    return HistoryEntry{finished->first, finished->second, *columns, *rows,
-                        *cellWidth,      *cellHeight,      *time,    *misses};
+    HistoryEntry entry{finished->first, finished->second, *columns, *rows,
+                       *cellWidth,      *cellHeight,      *time,    *misses};
+    if (count == FieldCount)
+        entry.found = splitTimes(fields[8], fields[9], *columns * *rows, *time);
+    return entry;
 }
 
 std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes)
@@ -212,7 +298,7 @@ std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes)
         if (end < 0)
             break;
         if (const auto entry = decodeHistoryLine(bytes.sliced(start, end - start)))
-            entries.push_back(*entry);
+            entries.push_back(std::move(*entry));
         start = end + 1;
     }
     return entries;

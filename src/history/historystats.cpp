@@ -83,6 +83,18 @@ std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int wi
     return average;
 }
 
+std::vector<double> bestSoFar(const std::vector<HistoryEntry> &games)
+{
+    std::vector<double> best;
+    best.reserve(games.size());
+    int tenths = 0;
+    for (size_t i = 0; i < games.size(); ++i) {
+        tenths = i == 0 ? games[i].tenths : std::min(tenths, games[i].tenths);
+        best.push_back(tenths / 10.0);
+    }
+    return best;
+}
+
 std::vector<ChartColumn> chartColumns(const std::vector<HistoryEntry> &games,
                                       const std::vector<double> &average, int columns)
 {

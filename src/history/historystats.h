@@ -45,6 +45,10 @@ SizeFigures sizeFigures(const std::vector<HistoryEntry> &games);
 // start).
 std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int window);
 
+// For each game, the best time of it and all games before it, in seconds: the chart's
+// line of the best so far. A chart column (see chartColumns) takes its last game's.
+std::vector<double> bestSoFar(const std::vector<HistoryEntry> &games);
+
 // The games thinned to what a chart with the given number of pixel columns can show:
 // game i falls in column i * columns / games. Each column keeps its games' fastest and
 // slowest time and the mean of the moving average over its games, so the line stays as
