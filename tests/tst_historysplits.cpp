@@ -172,6 +172,37 @@ private slots:
             QCOMPARE(*entry, splitTimes ? splitSample() : withoutSplitTimes(splitSample()));
     }
 
+    // The statistics read only the latest split times of each size: the older ones cost
+    // most of the reading and change no figure.
+    void onlyTheLatestSplitTimesWhenAsked()
+    {
+        HistoryEntry larger{SplitSampleUtc, 0, 4, 3, 85, 60, 60, 0};
+        for (int number = 1; number <= 12; ++number)
+            larger.found.push_back({number * 500, 13 - number});
+        std::vector<HistoryEntry> games{
+            splitSample(), splitSample(), splitSample(), larger, withoutSplitTimes(splitSample()),
+            splitSample()};
+        for (size_t i = 0; i < games.size(); ++i)
+            games[i].finishedUtc += qint64(i);
+        QByteArray bytes = NewHeader + "\n";
+        for (size_t i = 0; i < games.size(); ++i) {
+            QByteArray line = zorkan::encodeHistoryLine(games[i]);
+            // Game 2's moments fall: its split times count for none.
+            if (i == 2)
+                line.replace(" 1800 ", " 1100 ");
+            bytes += line;
+        }
+        games[2] = withoutSplitTimes(games[2]);
+        QCOMPARE(zorkan::decodeHistory(bytes), games);
+
+        std::vector<HistoryEntry> latest = games;
+        latest[0] = withoutSplitTimes(games[0]);
+        QCOMPARE(zorkan::decodeHistory(bytes, 2), latest);
+        QCOMPARE(zorkan::decodeHistory(bytes, 3), games);
+        for (const HistoryEntry &game : zorkan::decodeHistory(bytes, 0))
+            QVERIFY(!game.hasSplitTimes());
+    }
+
     // What the game found becomes the entry's split times only when it fits the game, so
     // every line written reads back whole.
     void finishedGameKeepsFittingSplitTimes_data()

@@ -205,6 +205,17 @@ private slots:
         }
     }
 
+    void gamesMovedIntoSizesKeepTheirSplitTimes()
+    {
+        std::vector<HistoryEntry> games{gameByCell(Shuffled, baseTime), timedGame(6, 4, 300),
+                                        gameByCell(InOrder, baseTime)};
+        const auto copied = zorkan::gamesBySize(games);
+        QCOMPARE(copied.at(BoardSize{3, 3}).size(), size_t(2));
+        const auto moved = zorkan::gamesBySize(std::move(games));
+        QCOMPARE(moved, copied);
+        QVERIFY(moved.at(BoardSize{3, 3}).back().hasSplitTimes());
+    }
+
     void bestSoFarFollowsEachNewBest()
     {
         std::vector<HistoryEntry> games;

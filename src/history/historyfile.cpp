@@ -112,7 +112,7 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
         throw cannotAppend(path);
 }
 
-HistoryReading readHistory(const QString &path)
+HistoryReading readHistory(const QString &path, int splitTimesPerSize)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -126,7 +126,7 @@ HistoryReading readHistory(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, false};
-    return {decodeHistory(bytes), true};
+    return {decodeHistory(bytes, splitTimesPerSize), true};
 }
 
 void clearHistory(const QString &path)

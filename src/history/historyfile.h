@@ -31,7 +31,8 @@ struct HistoryReading
     std::vector<HistoryEntry> games;
     bool opened = true;
 };
-HistoryReading readHistory(const QString &path);
+// splitTimesPerSize: see decodeHistory.
+HistoryReading readHistory(const QString &path, int splitTimesPerSize = AllSplitTimes);
 
 // Replaces the file by one holding only the header, atomically: on failure the old file
 // stays whole and Error says why. A missing file is left missing.

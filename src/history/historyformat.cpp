@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace zorkan {
 
@@ -122,27 +123,25 @@ std::optional<std::pair<qint64, int>> finishedTime(QByteArrayView text)
 }
 
 // A list of exactly count numbers of 1 to 9 digits, each up to max, separated by single
-// blanks; store(i, value) takes the i-th. In one pass: a long history has millions.
+// blanks; store(i, value) takes the i-th. In one tight pass: a long history has millions.
 template <typename Store> bool numberList(QByteArrayView text, int count, int max, Store store)
 {
-    int stored = 0;
-    int value = 0;
-    int digits = 0;
-    for (qsizetype i = 0; i <= text.size(); ++i) {
-        if (i == text.size() || text[i] == ' ') {
-            if (digits == 0 || value > max || stored == count)
-                return false;
-            store(stored++, value);
-            value = 0;
-            digits = 0;
-        } else if (isDigit(text[i]) && digits < 9) {
-            value = value * 10 + (text[i] - '0');
-            ++digits;
-        } else {
+    const char *next = text.data();
+    const char *const end = next + text.size();
+    for (int stored = 0;; ++stored) {
+        const char *const start = next;
+        quint32 value = 0;
+        while (next != end && isDigit(*next))
+            value = value * 10 + quint32(*next++ - '0');
+        // Ten digits may wrap around; they are refused anyway.
+        if (next == start || next - start > 9 || value > quint32(max) || stored == count)
             return false;
-        }
+        store(stored, int(value));
+        if (next == end)
+            return stored + 1 == count;
+        if (*next++ != ' ')
+            return false;
     }
-    return stored == count;
 }
 
 // The split times of a line with them, or none when they do not fit its game.
@@ -250,21 +249,36 @@ QByteArray encodeHistoryLine(const HistoryEntry &entry)
     return line + '\n';
 }
 
-std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
+namespace {
+
+// A game's line read but for its split times, which stay text: both fields are empty in
+// a line without them.
+struct GameLine
+{
+    HistoryEntry entry;
+    QByteArrayView moments;
+    QByteArrayView cells;
+};
+
+std::optional<GameLine> gameLine(QByteArrayView line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    // One pass over the bytes: this runs for every line of a long history.
+    // memchr from comma to comma: this runs for every line of a long history, and the
+    // split times make most of a line's bytes.
     std::array<QByteArrayView, FieldCount> fields;
     int count = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != ',')
-            continue;
+    for (;;) {
+        const auto *comma = static_cast<const char *>(
+            std::memchr(line.data() + start, ',', size_t(line.size() - start)));
+        const qsizetype end = comma ? comma - line.data() : line.size();
         if (count == FieldCount)
             return std::nullopt;
-        fields[count++] = line.sliced(start, i - start);
-        start = i + 1;
+        fields[count++] = line.sliced(start, end - start);
+        if (!comma)
+            break;
+        start = end + 1;
     }
     if (count != FieldCount && count != OldFieldCount)
         return std::nullopt;
@@ -280,26 +294,70 @@ std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
     const auto misses = digitsValue(fields[6], MaxHistoryMisses);
     if (!finished || !columns || !rows || !cellWidth || !cellHeight || !time || !misses)
         return std::nullopt;
-    HistoryEntry entry{finished->first, finished->second, *columns, *rows,
-                       *cellWidth,      *cellHeight,      *time,    *misses};
-    if (count == FieldCount)
-        entry.found = splitTimes(fields[8], fields[9], *columns * *rows, *time);
-    return entry;
+    GameLine game{{finished->first, finished->second, *columns, *rows, *cellWidth, *cellHeight,
+                   *time, *misses},
+                  {},
+                  {}};
+    if (count == FieldCount) {
+        game.moments = fields[8];
+        game.cells = fields[9];
+    }
+    return game;
 }
 
-std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes)
+void readSplitTimes(HistoryEntry &entry, QByteArrayView moments, QByteArrayView cells)
+{
+    entry.found = splitTimes(moments, cells, entry.columns * entry.rows, entry.tenths);
+}
+
+} // namespace
+
+std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
+{
+    std::optional<GameLine> game = gameLine(line);
+    if (!game)
+        return std::nullopt;
+    readSplitTimes(game->entry, game->moments, game->cells);
+    return std::move(game->entry);
+}
+
+std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes, int splitTimesPerSize)
 {
     std::vector<HistoryEntry> entries;
-    // About 45 bytes a line: one allocation for a file of any length.
+    // About 45 bytes a line without split times: one allocation for a file of any length.
     entries.reserve(size_t(bytes.size() / 40));
+    // The split times not read yet, when only the latest are kept.
+    struct Unread
+    {
+        size_t game;
+        QByteArrayView moments;
+        QByteArrayView cells;
+    };
+    std::vector<Unread> unread;
     qsizetype start = 0;
     for (;;) {
         const qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             break;
-        if (const auto entry = decodeHistoryLine(bytes.sliced(start, end - start)))
-            entries.push_back(std::move(*entry));
+        if (std::optional<GameLine> game = gameLine(bytes.sliced(start, end - start))) {
+            if (splitTimesPerSize == AllSplitTimes)
+                readSplitTimes(game->entry, game->moments, game->cells);
+            else if (!game->moments.isEmpty() || !game->cells.isEmpty())
+                unread.push_back({entries.size(), game->moments, game->cells});
+            entries.push_back(std::move(game->entry));
+        }
         start = end + 1;
+    }
+
+    // From the last game back, until each size has its share of split times that fit.
+    std::array<int, (MaxColumns + 1) * (MaxRows + 1)> kept{};
+    for (auto game = unread.rbegin(); game != unread.rend(); ++game) {
+        HistoryEntry &entry = entries[game->game];
+        int &count = kept[size_t(entry.columns * (MaxRows + 1) + entry.rows)];
+        if (count >= splitTimesPerSize)
+            continue;
+        readSplitTimes(entry, game->moments, game->cells);
+        count += entry.hasSplitTimes();
     }
     return entries;
 }

@@ -18,7 +18,11 @@ double averageSeconds(std::vector<HistoryEntry>::const_iterator first,
 
 } // namespace
 
-std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<HistoryEntry> &games)
+namespace {
+
+// The games of each size, taken from the list by take(list, game): a copy or a move.
+template <typename Games, typename Take>
+std::map<BoardSize, std::vector<HistoryEntry>> groupedBySize(Games &games, Take take)
 {
     // Counted first, so each list is allocated once; games in a row mostly share a size,
     // so the last list found is tried before the map is searched.
@@ -34,12 +38,27 @@ std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<His
     for (const auto &[size, count] : counts)
         sizes[size].reserve(count);
     auto filled = sizes.end();
-    for (const HistoryEntry &game : games) {
+    for (auto &game : games) {
         const BoardSize size{game.columns, game.rows};
         if (filled == sizes.end() || filled->first != size)
             filled = sizes.find(size);
-        filled->second.push_back(game);
+        take(filled->second, game);
     }
+    return sizes;
+}
+
+} // namespace
+
+std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<HistoryEntry> &games)
+{
+    return groupedBySize(games, [](auto &list, const HistoryEntry &game) { list.push_back(game); });
+}
+
+std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(std::vector<HistoryEntry> &&games)
+{
+    auto sizes = groupedBySize(
+        games, [](auto &list, HistoryEntry &game) { list.push_back(std::move(game)); });
+    games.clear();
     return sizes;
 }
 

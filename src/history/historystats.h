@@ -23,6 +23,9 @@ struct BoardSize
 
 // The games of each board size played, each list in file order.
 std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<HistoryEntry> &games);
+// The same, moving the games instead of copying them and their split times; the list is
+// left empty.
+std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(std::vector<HistoryEntry> &&games);
 
 constexpr int AverageWindow = 10;
 

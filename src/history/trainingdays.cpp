@@ -38,16 +38,17 @@ TrainingDays trainingDays(const std::vector<HistoryEntry> &games, QDate today)
     figures.gamesPerDay.assign(size_t(last - first + 1), 0);
 
     std::vector<qint64> days;
-    days.reserve(games.size());
     for (const HistoryEntry &game : games) {
         const qint64 day = julianDayOf(game);
         if (day > last)
             continue;
         if (day >= first)
             ++figures.gamesPerDay[size_t(day - first)];
-        days.push_back(day);
+        // Games of a day mostly follow each other: one entry for each run of them.
+        if (days.empty() || days.back() != day)
+            days.push_back(day);
     }
-    // Mostly in order already; a clock set back or a zone changed leaves a few out of it.
+    // A clock set back or a zone changed puts some days out of order, or twice.
     std::sort(days.begin(), days.end());
     days.erase(std::unique(days.begin(), days.end()), days.end());
 
