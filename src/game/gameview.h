@@ -25,8 +25,10 @@ public:
 
     // A monotonic clock in milliseconds from any fixed origin, for the moments numbers
     // are found. The time box does not follow it: it counts the clock's ticks, 0.1 s
-    // each, so the two agree within a tenth only while ticks come on time, and a tick
-    // that comes more than a period late falls behind for good.
+    // each. While the ticks come on time, a moment t after START and the time box's T
+    // at that moment agree to a tenth: T <= t < T + 0.1 s, or T - 0.1 s <= t when START
+    // came during a game, as the running clock keeps its period and may tick early. A
+    // tick that comes more than a period late is skipped and the box falls behind.
     virtual qint64 monotonicMilliseconds() const = 0;
 
     // Cells are numbered from 1.

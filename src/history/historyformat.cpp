@@ -270,8 +270,11 @@ std::optional<GameLine> gameLine(QByteArrayView line)
     int count = 0;
     qsizetype start = 0;
     for (;;) {
-        const auto *comma = static_cast<const char *>(
-            std::memchr(line.data() + start, ',', size_t(line.size() - start)));
+        // An empty rest may have no data at all, which memchr must not be given.
+        const auto *comma = start == line.size()
+                                ? nullptr
+                                : static_cast<const char *>(std::memchr(
+                                      line.data() + start, ',', size_t(line.size() - start)));
         const qsizetype end = comma ? comma - line.data() : line.size();
         if (count == FieldCount)
             return std::nullopt;
@@ -340,7 +343,7 @@ std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes, int splitTimesPerS
         if (end < 0)
             break;
         if (std::optional<GameLine> game = gameLine(bytes.sliced(start, end - start))) {
-            if (splitTimesPerSize == AllSplitTimes)
+            if (splitTimesPerSize < 0)
                 readSplitTimes(game->entry, game->moments, game->cells);
             else if (!game->moments.isEmpty() || !game->cells.isEmpty())
                 unread.push_back({entries.size(), game->moments, game->cells});
