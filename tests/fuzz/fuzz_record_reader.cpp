@@ -54,14 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             "cell height");
     require(board.CellCount == board.Rows * board.Columns, "cell count");
 
-    // What was read and can be written again must read back the same.
+    // What was read and can be written again must read back the same, but for a line
+    // break in the name, which is written as a space.
     QByteArray rewritten;
     try {
         rewritten = zorkan::encodeRecord(board);
     } catch (const zorkan::Error &) {
-        // A name or time holding a line break or an undefined byte cannot be stored.
+        // A name or time holding an undefined byte, or a time holding a line break,
+        // cannot be stored.
         return 0;
     }
+    board.RecordName.replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
     zorkan::Board reread;
     try {
         zorkan::decodeRecord(rewritten, reread);
