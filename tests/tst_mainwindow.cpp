@@ -342,8 +342,11 @@ private slots:
         fixture.click(fixture.cellShowing(1));
         QCOMPARE(form.game().found().size(), size_t(1));
         const int found = form.game().found().front().milliseconds;
-        QVERIFY2(found >= 120 && found <= sinceBeforeStart.elapsed(),
-                 qPrintable(QString::number(found)));
+        // The game's moment is the difference of two whole-millisecond readings, so it may
+        // run one millisecond ahead of a timer that read once.
+        const qint64 elapsed = sinceBeforeStart.elapsed();
+        QVERIFY2(found >= 120 && found <= elapsed + 1,
+                 qPrintable(QStringLiteral("%1 ms found, %2 ms elapsed").arg(found).arg(elapsed)));
     }
 
     void gameAbandonedByStartIsNotKept()
