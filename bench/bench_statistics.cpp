@@ -22,7 +22,7 @@
 #include "history/historystats.h"
 #include "history/lastgame.h"
 #include "history/trainingdays.h"
-#include "ui/statisticsdialog.h"
+#include "ui/statistics/statisticsdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 // OUTPUT.png is docs/statistics.png by default; GAMES spreads that many 6 x 4 games over
 // the same two months instead of the usual few a day, to see the chart crowded.
 #include "history/historyfile.h"
-#include "ui/statisticsdialog.h"
+#include "ui/statistics/statisticsdialog.h"
 
 #include <QApplication>
 #include <QDateTime>
