@@ -98,7 +98,7 @@ QSize ProgressChart::sizeHint() const
 QSize ProgressChart::minimumSizeHint() const
 {
     // Small enough for the statistics window on a 640 x 480 screen.
-    return {LeftMargin + RightMargin + 160, TopMargin + bottomMargin(fontMetrics()) + 80};
+    return {LeftMargin + RightMargin + 160, TopMargin + bottomMargin(fontMetrics()) + 70};
 }
 
 void ProgressChart::resizeEvent(QResizeEvent *event)

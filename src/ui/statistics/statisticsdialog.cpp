@@ -63,13 +63,22 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
     sizeRow->addWidget(sizeChoice);
     sizeRow->addStretch();
+    // The chart's line of the best so far is switched here, beside the size, rather than
+    // under the chart: on a 640 x 480 screen the chart needs that row.
+    bestLine = new QCheckBox(QStringLiteral("Лучшее на тот момент"), this);
+    bestLine->setObjectName(QStringLiteral("bestLine"));
+    bestLine->setIcon(lineIcon(ProgressChart::bestColour()));
+    sizeRow->addWidget(bestLine);
 
     // The last game first: what the player most often opens the window for.
     tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("tabs"));
+    // No frame around the pages: on a small screen the chart needs every row of pixels.
+    tabs->setDocumentMode(true);
     lastGame = new LastGamePanel(tabs);
     tabs->addTab(lastGame, QStringLiteral("Последняя игра"));
     progressPage = makeProgressPage();
+    bestLine->setChecked(chart->bestShown());
     tabs->addTab(progressPage, QStringLiteral("Прогресс"));
     fieldMap = new FieldMapView(tabs);
     tabs->addTab(fieldMap, QStringLiteral("Поле зрения"));
@@ -96,6 +105,9 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     buttons->addWidget(closeButton);
 
     auto *page = new QVBoxLayout(this);
+    // Tight, so that the chart keeps its height on a 640 x 480 screen under the tabs.
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
     page->addLayout(sizeRow);
     page->addWidget(tabs, 1);
     page->addWidget(notice);
@@ -112,6 +124,9 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     connect(sizeChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
     connect(bestLine, &QCheckBox::toggled, chart, &ProgressChart::setBestShown);
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this] { bestLine->setVisible(tabs->currentWidget() == progressPage); });
+    bestLine->setVisible(tabs->currentWidget() == progressPage);
     connect(dayTimer, &QTimer::timeout, this,
             [this] { zorkan::guarded(this, [this] { dayRolledOver(); }); });
 
@@ -166,12 +181,7 @@ QWidget *StatisticsDialog::makeProgressPage()
     auto *chartLayout = new QVBoxLayout(chartBox);
     chart = new ProgressChart(chartBox);
     chart->setObjectName(QStringLiteral("chart"));
-    bestLine = new QCheckBox(QStringLiteral("Лучшее на тот момент"), chartBox);
-    bestLine->setObjectName(QStringLiteral("bestLine"));
-    bestLine->setIcon(lineIcon(ProgressChart::bestColour()));
-    bestLine->setChecked(chart->bestShown());
     chartLayout->addWidget(chart, 1);
-    chartLayout->addWidget(bestLine);
 
     auto *left = new QVBoxLayout;
     left->addWidget(summary);
@@ -179,6 +189,8 @@ QWidget *StatisticsDialog::makeProgressPage()
     // The figures keep their width; the table takes the rest up to its own, so on a
     // small screen the dates in it give way before a figure takes two lines.
     auto *middle = new QHBoxLayout(progress);
+    // The group boxes frame themselves: the tab's own margin would only cost the chart room.
+    middle->setContentsMargins(0, 0, 0, 0);
     middle->addLayout(left);
     middle->addWidget(recent, 1);
     return progress;
