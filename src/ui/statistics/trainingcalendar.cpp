@@ -24,7 +24,7 @@ const QColor RestDayColour(232, 232, 232);
 const std::array<QColor, 4> TrainedColours{QColor(190, 225, 140), QColor(120, 195, 105),
                                            QColor(40, 150, 65), QColor(20, 95, 40)};
 constexpr int DaysInWeek = 7;
-constexpr int MaxSquareStep = 20;
+constexpr int MaxSquareStep = 24;
 
 // Room left of the squares for the weekdays' names, above them for the months'.
 int weekdayWidth(const QFontMetrics &metrics)
@@ -38,7 +38,11 @@ int monthHeight(const QFontMetrics &metrics)
 
 } // namespace
 
-CalendarGrid::CalendarGrid(QWidget *parent) : QWidget(parent) {}
+CalendarGrid::CalendarGrid(QWidget *parent) : QWidget(parent)
+{
+    // No taller than its largest squares need: the figures stay close under it.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+}
 
 void CalendarGrid::setDays(const zorkan::TrainingDays &days)
 {
@@ -180,10 +184,11 @@ TrainingCalendar::TrainingCalendar(const QString &settingsFile, QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(caption);
-    layout->addWidget(grid, 1);
+    layout->addWidget(grid);
     layout->addLayout(figures);
     layout->addWidget(recentDays);
     layout->addLayout(goalRow);
+    layout->addStretch();
 
     connect(dailyGoal, &QSpinBox::valueChanged, this, [this](int goal) {
         zorkan::guarded(this, [this, goal] { zorkan::saveDailyGoal(m_settingsFile, goal); });
