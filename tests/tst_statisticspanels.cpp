@@ -381,6 +381,32 @@ private slots:
         QVERIFY(!dialog.bestLine->isVisible());
     }
 
+    // Of games of 40 s and 20 s by turns, the best so far is 20 s from the second on: the
+    // line runs level with the fast games' dots, well below their average of 30 s.
+    void bestLineRunsAtTheBestTimeSoFar()
+    {
+        std::vector<HistoryEntry> games;
+        for (int i = 0; i < 20; ++i)
+            games.push_back(game(QDateTime(QDate(2026, 12, 1), QTime(10, i)), i % 2 ? 200 : 400));
+        ProgressChart chart;
+        chart.resize(500, 300);
+        chart.setGames(std::make_shared<const std::vector<HistoryEntry>>(std::move(games)));
+        const QImage drawn = chart.grab().toImage();
+        // The lowest row holding the colour, below the legend.
+        const auto lowestRow = [&](const QColor &colour) {
+            for (int y = drawn.height() - 1; y >= 40; --y) {
+                if (pixelsOf(drawn, QRect(0, y, drawn.width(), 1), colour) > 0)
+                    return y;
+            }
+            return -1;
+        };
+        // The fast games' dots have a radius of 3.2 pixels.
+        const int fastDots = lowestRow(QColor(70, 130, 180)) - 3;
+        const int bestLine = lowestRow(ProgressChart::bestColour());
+        QVERIFY2(fastDots > 40 && std::abs(bestLine - fastDots) <= 3,
+                 qPrintable(QStringLiteral("dots at %1, line at %2").arg(fastDots).arg(bestLine)));
+    }
+
     // On a 640 x 480 screen every tab's parts and the buttons stay inside the window.
     void everyTabFitsASmallScreen_data()
     {
