@@ -3,8 +3,9 @@
 //
 // Opening: a history of 100,000 games (mostly 6 x 4), every other one with split times,
 // in a temporary folder; each run builds the window, which reads the file and computes
-// the figures, and draws it with grab() on the offscreen platform. The goal is a median
-// under 150 ms.
+// the figures of every tab, and draws it with grab() on the offscreen platform, on the
+// tab it opens on. The goal is a median under 100 ms. Then the other tabs are drawn in
+// turn, as when the player looks at each: that time is reported on its own.
 // Figures: each run reads the same file and computes every figure the window shows or
 // will show for 6 x 4: the totals, the moving average and chart thinning, the best so
 // far, the last game, the field of view and the days trained; once reading every game's
@@ -22,13 +23,14 @@
 #include "history/historystats.h"
 #include "history/lastgame.h"
 #include "history/trainingdays.h"
-#include "ui/statisticsdialog.h"
+#include "ui/statistics/statisticsdialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -44,7 +46,8 @@ constexpr int LongHistory = 100'000;
 constexpr int ShortHistory = 10;
 constexpr int Appends = 200;
 constexpr int FiguresGoalMs = 100;
-constexpr int OpenGoalMs = 150;
+constexpr int OpenGoalMs = 100;
+constexpr int StatisticsTabs = 4;
 
 zorkan::HistoryEntry sampleGame(int index, std::mt19937 &random)
 {
@@ -165,6 +168,7 @@ int main(int argc, char *argv[])
     }
 
     std::vector<double> openTimes;
+    std::vector<double> tabTimes;
     double firstRun = 0;
     int shownGames = 0;
     for (int run = 0; run <= runs; ++run) {
@@ -173,13 +177,21 @@ int main(int argc, char *argv[])
         StatisticsDialog dialog(longPath, {6, 4});
         const QPixmap picture = dialog.grab();
         const double ms = clock.nsecsElapsed() / 1e6;
+        clock.restart();
+        bool drawn = !picture.isNull();
+        for (int tab = 1; tab < dialog.tabs->count(); ++tab) {
+            dialog.tabs->setCurrentIndex(tab);
+            drawn = drawn && !dialog.grab().isNull();
+        }
+        if (run > 0)
+            tabTimes.push_back(clock.nsecsElapsed() / 1e6);
         shownGames = dialog.gamesPlayed->text().toInt();
         // The first run warms the font and style caches.
         if (run > 0)
             openTimes.push_back(ms);
         else
             firstRun = ms;
-        if (picture.isNull()) {
+        if (!drawn) {
             std::fprintf(stderr, "the window drew nothing\n");
             return 1;
         }
@@ -189,6 +201,8 @@ int main(int argc, char *argv[])
                 "over %d runs (goal < %d ms: %s)\n",
                 LongHistory, shownGames, openMedian, runs, OpenGoalMs,
                 openMedian < OpenGoalMs ? "met" : "NOT met");
+    std::printf("then the other %d tabs drawn in turn: median %.1f ms\n", int(StatisticsTabs) - 1,
+                median(tabTimes));
     std::printf("first opening in the process (cold caches, not in the median): %.1f ms\n",
                 firstRun);
 

@@ -3,13 +3,14 @@
 #include "filesupport.h"
 #include "history/historyfile.h"
 #include "testregistry.h"
-#include "ui/progresschart.h"
-#include "ui/statisticsdialog.h"
+#include "ui/statistics/progresschart.h"
+#include "ui/statistics/statisticsdialog.h"
 #include "widgetsupport.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -264,6 +265,7 @@ private slots:
         }
         // 5 x 5 says "нужно не меньше 20 игр", the widest of the figures.
         StatisticsDialog dialog(path, {5, 5});
+        dialog.tabs->setCurrentWidget(dialog.progressPage);
         dialog.fitInto(room);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -295,6 +297,7 @@ private slots:
         if (unreadable)
             QVERIFY(QDir().mkpath(path));
         StatisticsDialog dialog(path, {6, 4});
+        dialog.tabs->setCurrentWidget(dialog.progressPage);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.notice->isVisible(), unreadable);

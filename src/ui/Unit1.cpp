@@ -14,7 +14,7 @@
 #include "history/historyfile.h"
 #include "record/recordfile.h"
 #include "record/recordformat.h"
-#include "statisticsdialog.h"
+#include "statistics/statisticsdialog.h"
 #include "timebox.h"
 
 #include <QApplication>

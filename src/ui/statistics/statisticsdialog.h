@@ -2,45 +2,70 @@
 // The statistics window: how the player's times develop, per board size.
 #pragma once
 
+#include "history/dailygoal.h"
 #include "history/historyformat.h"
 #include "history/historystats.h"
 
+#include <QDateTime>
 #include <QDialog>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
+class QTimer;
+class FieldMapView;
+class LastGamePanel;
 class ProgressChart;
+class SummaryPanel;
+class TrainingCalendar;
 
-// Reads the history file once when it opens and shows, for the chosen board size, the
-// games played, the best time, the average and change of the last games, the misses per
-// game, a chart of every game and the last games in a table. It can clear the history
-// after asking. All figures come from src/history; the window only lays them out.
+// Reads the history file once when it opens and shows, for the chosen board size, on
+// tabs: the last game against the earlier ones and its numbers' times; the figures, a
+// chart of every game and the last games in a table; the field of view; and, over
+// every size, the days trained with the daily goal. It can clear the history after
+// asking. All figures come from src/history; the window and its parts (one file each in
+// this folder) only lay them out. Everything is computed when the window opens, when
+// the size changes and when the day rolls over while it is open.
 class StatisticsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // Opens on the current board's size when it was played, else on the last game's.
+    // settingsFile: where the daily goal is kept.
     StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
-                     QWidget *parent = nullptr);
+                     QWidget *parent = nullptr,
+                     const QString &settingsFile = zorkan::defaultSettingsFilePath());
     ~StatisticsDialog() override;
 
     static constexpr int LastGamesShown = 20;
 
     QComboBox *sizeChoice;
+    QTabWidget *tabs;
+    LastGamePanel *lastGame;
+    // The "Прогресс" tab: the figures, the chart and the last games.
+    QWidget *progressPage;
+    SummaryPanel *summary;
     QLabel *gamesPlayed;
     QLabel *bestTime;
     QLabel *averageOfLast;
     QLabel *change;
     QLabel *missesPerGame;
     ProgressChart *chart;
+    QCheckBox *bestLine;
     QTableWidget *lastGames;
+    FieldMapView *fieldMap;
+    TrainingCalendar *calendar;
+    // Fires when the local day rolls over, to count the days again.
+    QTimer *dayTimer;
     // Says when the history file could not be read; hidden otherwise.
     QLabel *notice;
     QPushButton *clearButton;
@@ -49,6 +74,10 @@ public:
     // The board size shown.
     zorkan::BoardSize shownSize() const;
 
+    // The local time now; QDateTime::currentDateTime unless a test sets another clock,
+    // which counts the days again at once.
+    void setClock(std::function<QDateTime()> clock);
+
     // Sizes the window for room, the part of a screen it may take with its frame
     // subtracted: as large as on a 1024 x 768 screen where that fits, never larger than
     // room, and never smaller than its contents need. The window does so for the screen
@@ -56,11 +85,15 @@ public:
     void fitInto(QSize room);
 
 private:
+    QWidget *makeProgressPage();
     void load(zorkan::BoardSize preferred);
     void showSize(int index);
+    void countDays(const std::vector<zorkan::HistoryEntry> &games);
+    void dayRolledOver();
     void clearClicked();
 
     QString m_historyFile;
+    std::function<QDateTime()> m_clock;
     // Shared with the chart, which keeps the shown size's games without a copy.
     std::map<zorkan::BoardSize, std::shared_ptr<const std::vector<zorkan::HistoryEntry>>> m_sizes;
 };

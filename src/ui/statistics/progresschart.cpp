@@ -22,6 +22,7 @@ constexpr int OutlierLabels = 3;
 const QColor GameColour(70, 130, 180);
 const QColor AverageColour(220, 90, 30);
 const QColor GridColour(225, 225, 225);
+const QColor BestColour(40, 150, 70);
 
 // A step of 1, 2 or 5 times a power of ten giving at most about `ticks` ticks over span.
 double niceStep(double span, int ticks)
@@ -63,6 +64,7 @@ void ProgressChart::setGames(Games games)
     m_games = std::move(games);
     m_average =
         m_games ? zorkan::movingAverage(*m_games, zorkan::AverageWindow) : std::vector<double>();
+    m_best = m_games ? zorkan::bestSoFar(*m_games) : std::vector<double>();
     m_bulkSlowest = m_games ? zorkan::bulkSlowestSeconds(*m_games) : 0;
     m_picture = QPixmap();
     update();
@@ -75,6 +77,18 @@ void ProgressChart::setNoteShown(bool shown)
     update();
 }
 
+void ProgressChart::setBestShown(bool shown)
+{
+    m_bestShown = shown;
+    m_picture = QPixmap();
+    update();
+}
+
+QColor ProgressChart::bestColour()
+{
+    return BestColour;
+}
+
 QSize ProgressChart::sizeHint() const
 {
     // No wider than the figures above it: the window's width goes to them first.
@@ -84,7 +98,7 @@ QSize ProgressChart::sizeHint() const
 QSize ProgressChart::minimumSizeHint() const
 {
     // Small enough for the statistics window on a 640 x 480 screen.
-    return {LeftMargin + RightMargin + 160, TopMargin + bottomMargin(fontMetrics()) + 80};
+    return {LeftMargin + RightMargin + 160, TopMargin + bottomMargin(fontMetrics()) + 70};
 }
 
 void ProgressChart::resizeEvent(QResizeEvent *event)
@@ -232,6 +246,23 @@ void ProgressChart::drawChart(QPainter &painter) const
             averageLine.lineTo(point);
     }
     painter.setBrush(Qt::NoBrush);
+    if (m_bestShown) {
+        // A step down at each new best, level in between.
+        QPainterPath bestLine;
+        for (const zorkan::ChartColumn &column : columns) {
+            const double y =
+                std::max(unclampedY(m_best[size_t(column.lastGame)]), plot.top() - 4.0);
+            const double x = xOf((column.firstGame + column.lastGame) / 2.0);
+            if (bestLine.elementCount() == 0) {
+                bestLine.moveTo(x, y);
+            } else {
+                bestLine.lineTo(x, bestLine.currentPosition().y());
+                bestLine.lineTo(x, y);
+            }
+        }
+        painter.setPen(QPen(BestColour, 1.6));
+        painter.drawPath(bestLine);
+    }
     painter.setPen(QPen(AverageColour, 2.2));
     painter.drawPath(averageLine);
     painter.setClipping(false);

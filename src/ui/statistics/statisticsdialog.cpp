@@ -1,67 +1,57 @@
 // SPDX-License-Identifier: MIT
 #include "statisticsdialog.h"
 
-#include "errorbox.h"
+#include "fieldmapview.h"
 #include "game/numbertext.h"
 #include "history/fieldmap.h"
 #include "history/historyfile.h"
+#include "history/trainingdays.h"
+#include "lastgamepanel.h"
 #include "progresschart.h"
+#include "summarypanel.h"
+#include "trainingcalendar.h"
+#include "ui/errorbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
-
-const QString NoValue = QStringLiteral("—");
-
-QString secondsWithUnit(double seconds)
-{
-    return zorkan::decimalText(seconds, 'f', 1) + QStringLiteral(" сек.");
-}
-
-QString changeText(const std::optional<double> &percent)
-{
-    if (!percent)
-        return QStringLiteral("нужно не меньше %1 игр").arg(2 * zorkan::AverageWindow);
-    const QString amount = zorkan::decimalText(std::abs(*percent), 'f', 1);
-    if (amount == zorkan::decimalText(0.0, 'f', 1))
-        return QStringLiteral("без изменений");
-    return *percent < 0 ? QStringLiteral("на %1% быстрее").arg(amount)
-                        : QStringLiteral("на %1% медленнее").arg(amount);
-}
 
 QString sizeText(zorkan::BoardSize size)
 {
     return QStringLiteral("%1 × %2").arg(size.columns).arg(size.rows);
 }
 
-QLabel *figureLabel(QWidget *parent)
+// A short stroke of the chart's best line: the check box's legend.
+QIcon lineIcon(const QColor &colour)
 {
-    auto *label = new QLabel(NoValue, parent);
-    // On a small screen a long figure takes two lines rather than widen the window.
-    label->setWordWrap(true);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
+    QPixmap picture(22, 12);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(QPen(colour, 2));
+    painter.drawLine(1, 4, 11, 4);
+    painter.drawLine(11, 4, 11, 9);
+    painter.drawLine(11, 9, 21, 9);
+    return QIcon(picture);
 }
 
 } // namespace
 
 StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
-                                   QWidget *parent)
-    : QDialog(parent), m_historyFile(historyFile)
+                                   QWidget *parent, const QString &settingsFile)
+    : QDialog(parent), m_historyFile(historyFile), m_clock(&QDateTime::currentDateTime)
 {
     setWindowTitle(QStringLiteral("Статистика"));
     // Like the About box: the main window stays on top, and so must this one.
@@ -73,57 +63,27 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
     sizeRow->addWidget(sizeChoice);
     sizeRow->addStretch();
+    // The chart's line of the best so far is switched here, beside the size, rather than
+    // under the chart: on a 640 x 480 screen the chart needs that row.
+    bestLine = new QCheckBox(QStringLiteral("Лучшее на тот момент"), this);
+    bestLine->setObjectName(QStringLiteral("bestLine"));
+    bestLine->setIcon(lineIcon(ProgressChart::bestColour()));
+    sizeRow->addWidget(bestLine);
 
-    auto *figures = new QGroupBox(QStringLiteral("Итоги"), this);
-    auto *figureForm = new QFormLayout(figures);
-    gamesPlayed = figureLabel(figures);
-    bestTime = figureLabel(figures);
-    averageOfLast = figureLabel(figures);
-    change = figureLabel(figures);
-    missesPerGame = figureLabel(figures);
-    figureForm->addRow(QStringLiteral("Сыграно игр:"), gamesPlayed);
-    figureForm->addRow(QStringLiteral("Лучшее время:"), bestTime);
-    figureForm->addRow(QStringLiteral("Среднее за последние %1:").arg(zorkan::AverageWindow),
-                       averageOfLast);
-    figureForm->addRow(QStringLiteral("Последние %1 против %1 до них:").arg(zorkan::AverageWindow),
-                       change);
-    figureForm->addRow(QStringLiteral("Промахов за игру:"), missesPerGame);
-
-    auto *recent = new QGroupBox(QStringLiteral("Последние %1 игр").arg(LastGamesShown), this);
-    auto *recentLayout = new QVBoxLayout(recent);
-    lastGames = new QTableWidget(0, 3, recent);
-    lastGames->setObjectName(QStringLiteral("lastGames"));
-    lastGames->setHorizontalHeaderLabels(
-        {QStringLiteral("Дата"), QStringLiteral("Время,\nсек."), QStringLiteral("Промахи")});
-    lastGames->verticalHeader()->hide();
-    lastGames->verticalHeader()->setDefaultSectionSize(lastGames->fontMetrics().height() + 6);
-    lastGames->setWordWrap(false);
-    lastGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lastGames->setSelectionMode(QAbstractItemView::NoSelection);
-    lastGames->setFocusPolicy(Qt::NoFocus);
-    lastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lastGames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    lastGames->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    recentLayout->addWidget(lastGames);
-    // Its columns' width where there is room (the time's header on two lines, as wide as
-    // the times); on a small screen the dates give way, never the times and misses.
-    recent->setMaximumWidth(280);
-    recent->setMinimumWidth(200);
-
-    auto *chartBox = new QGroupBox(QStringLiteral("Время каждой игры"), this);
-    auto *chartLayout = new QVBoxLayout(chartBox);
-    chart = new ProgressChart(chartBox);
-    chart->setObjectName(QStringLiteral("chart"));
-    chartLayout->addWidget(chart);
-
-    auto *left = new QVBoxLayout;
-    left->addWidget(figures);
-    left->addWidget(chartBox, 1);
-    // The figures keep their width; the table takes the rest up to its own, so on a
-    // small screen the dates in it give way before a figure takes two lines.
-    auto *middle = new QHBoxLayout;
-    middle->addLayout(left);
-    middle->addWidget(recent, 1);
+    // The last game first: what the player most often opens the window for.
+    tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("tabs"));
+    // No frame around the pages: on a small screen the chart needs every row of pixels.
+    tabs->setDocumentMode(true);
+    lastGame = new LastGamePanel(tabs);
+    tabs->addTab(lastGame, QStringLiteral("Последняя игра"));
+    progressPage = makeProgressPage();
+    bestLine->setChecked(chart->bestShown());
+    tabs->addTab(progressPage, QStringLiteral("Прогресс"));
+    fieldMap = new FieldMapView(tabs);
+    tabs->addTab(fieldMap, QStringLiteral("Поле зрения"));
+    calendar = new TrainingCalendar(settingsFile, tabs);
+    tabs->addTab(calendar, QStringLiteral("Дни"));
 
     notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("notice"));
@@ -145,16 +105,30 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     buttons->addWidget(closeButton);
 
     auto *page = new QVBoxLayout(this);
+    // Tight, so that the chart keeps its height on a 640 x 480 screen under the tabs.
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
     page->addLayout(sizeRow);
-    page->addLayout(middle, 1);
+    page->addWidget(tabs, 1);
     page->addWidget(notice);
     page->addLayout(buttons);
+
+    dayTimer = new QTimer(this);
+    dayTimer->setSingleShot(true);
+    // A coarse timer may fire a little early, before the day has rolled over.
+    dayTimer->setTimerType(Qt::PreciseTimer);
 
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(clearButton, &QPushButton::clicked, this,
             [this] { zorkan::guarded(this, [this] { clearClicked(); }); });
     connect(sizeChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
+    connect(bestLine, &QCheckBox::toggled, chart, &ProgressChart::setBestShown);
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this] { bestLine->setVisible(tabs->currentWidget() == progressPage); });
+    bestLine->setVisible(tabs->currentWidget() == progressPage);
+    connect(dayTimer, &QTimer::timeout, this,
+            [this] { zorkan::guarded(this, [this] { dayRolledOver(); }); });
 
     load(currentSize);
 
@@ -172,6 +146,56 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
 
 StatisticsDialog::~StatisticsDialog() = default;
 
+QWidget *StatisticsDialog::makeProgressPage()
+{
+    auto *progress = new QWidget(tabs);
+    summary = new SummaryPanel(progress);
+    gamesPlayed = summary->gamesPlayed;
+    bestTime = summary->bestTime;
+    averageOfLast = summary->averageOfLast;
+    change = summary->change;
+    missesPerGame = summary->missesPerGame;
+
+    auto *recent = new QGroupBox(QStringLiteral("Последние %1 игр").arg(LastGamesShown), progress);
+    auto *recentLayout = new QVBoxLayout(recent);
+    lastGames = new QTableWidget(0, 3, recent);
+    lastGames->setObjectName(QStringLiteral("lastGames"));
+    lastGames->setHorizontalHeaderLabels(
+        {QStringLiteral("Дата"), QStringLiteral("Время,\nсек."), QStringLiteral("Промахи")});
+    lastGames->verticalHeader()->hide();
+    lastGames->verticalHeader()->setDefaultSectionSize(lastGames->fontMetrics().height() + 6);
+    lastGames->setWordWrap(false);
+    lastGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lastGames->setSelectionMode(QAbstractItemView::NoSelection);
+    lastGames->setFocusPolicy(Qt::NoFocus);
+    lastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lastGames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    lastGames->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    recentLayout->addWidget(lastGames);
+    // Its columns' width where there is room (the time's header on two lines, as wide as
+    // the times); on a small screen the dates give way, never the times and misses.
+    recent->setMaximumWidth(280);
+    recent->setMinimumWidth(200);
+
+    auto *chartBox = new QGroupBox(QStringLiteral("Время каждой игры"), progress);
+    auto *chartLayout = new QVBoxLayout(chartBox);
+    chart = new ProgressChart(chartBox);
+    chart->setObjectName(QStringLiteral("chart"));
+    chartLayout->addWidget(chart, 1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(summary);
+    left->addWidget(chartBox, 1);
+    // The figures keep their width; the table takes the rest up to its own, so on a
+    // small screen the dates in it give way before a figure takes two lines.
+    auto *middle = new QHBoxLayout(progress);
+    // The group boxes frame themselves: the tab's own margin would only cost the chart room.
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addLayout(left);
+    middle->addWidget(recent, 1);
+    return progress;
+}
+
 void StatisticsDialog::fitInto(QSize room)
 {
     // 760 x 560 leaves a 1024 x 768 screen room for the desktop's panels.
@@ -184,6 +208,12 @@ zorkan::BoardSize StatisticsDialog::shownSize() const
     return size.isValid() ? zorkan::BoardSize{size.width(), size.height()} : zorkan::BoardSize{};
 }
 
+void StatisticsDialog::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+    dayRolledOver();
+}
+
 void StatisticsDialog::load(zorkan::BoardSize preferred)
 {
     // The figures look at no more split times than the field map's: the older ones would
@@ -193,6 +223,8 @@ void StatisticsDialog::load(zorkan::BoardSize preferred)
     chart->setNoteShown(reading.opened);
     if (!reading.opened)
         notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.").arg(m_historyFile));
+    // The days count the games of every size, before they are parted by size.
+    countDays(reading.games);
     m_sizes.clear();
     for (auto &[size, games] : zorkan::gamesBySize(reading.games))
         m_sizes.emplace(
@@ -218,14 +250,8 @@ void StatisticsDialog::showSize(int index)
     const ProgressChart::Games shared = found != m_sizes.end() ? found->second : nullptr;
     const std::vector<zorkan::HistoryEntry> &games = shared ? *shared : none;
 
-    const zorkan::SizeFigures figures = zorkan::sizeFigures(games);
-    const bool any = figures.games > 0;
-    gamesPlayed->setText(QString::number(figures.games));
-    bestTime->setText(any ? secondsWithUnit(figures.bestSeconds) : NoValue);
-    averageOfLast->setText(any ? secondsWithUnit(figures.averageOfLast) : NoValue);
-    change->setText(any ? changeText(figures.changePercent) : NoValue);
-    missesPerGame->setText(any ? zorkan::decimalText(figures.missesPerGame, 'f', 1) : NoValue);
-
+    lastGame->setGames(games);
+    summary->setGames(games);
     const int shown = std::min<int>(LastGamesShown, int(games.size()));
     lastGames->setRowCount(shown);
     for (int row = 0; row < shown; ++row) {
@@ -240,6 +266,30 @@ void StatisticsDialog::showSize(int index)
         cell(2, QString::number(game.misses), Qt::AlignRight);
     }
     chart->setGames(shared);
+    fieldMap->setGames(games, shownSize());
+}
+
+void StatisticsDialog::countDays(const std::vector<zorkan::HistoryEntry> &games)
+{
+    const QDateTime now = m_clock();
+    calendar->setDays(zorkan::trainingDays(games, now.date()));
+    // Counted again just after midnight; a day is never longer than a QTimer can wait.
+    dayTimer->start(int(zorkan::millisecondsToNextDay(now)) + 1);
+}
+
+void StatisticsDialog::dayRolledOver()
+{
+    // Only the days are needed: the games' moments, not their split times.
+    std::vector<zorkan::HistoryEntry> moments;
+    for (const auto &[size, games] : m_sizes) {
+        for (const zorkan::HistoryEntry &game : *games) {
+            zorkan::HistoryEntry moment;
+            moment.finishedUtc = game.finishedUtc;
+            moment.utcOffsetSeconds = game.utcOffsetSeconds;
+            moments.push_back(moment);
+        }
+    }
+    countDays(moments);
 }
 
 void StatisticsDialog::clearClicked()

@@ -12,7 +12,8 @@
 #include <vector>
 
 // Draws every game of one board size in the order played: a point per game, seconds
-// upwards, and the moving average of AverageWindow games as a line; along the bottom the
+// upwards, the moving average of AverageWindow games as a line and, when asked for, the
+// best time so far as a stepped line, which shows the record's progress; along the bottom the
 // games in order with the date under each day's first game, a legend on top. The time
 // axis covers the bulk of the games: a game far slower than the rest (one left running)
 // is a mark at the top edge, the slowest few labelled with their time. With more games
@@ -34,6 +35,11 @@ public:
     // Whether the chart says, while it has no games, that one will appear: not when the
     // history could not be read, which the window says instead.
     void setNoteShown(bool shown);
+    // Whether the line of the best time so far is drawn.
+    void setBestShown(bool shown);
+    bool bestShown() const { return m_bestShown; }
+    // The line's colour, for its check box beside the chart.
+    static QColor bestColour();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -47,6 +53,8 @@ private:
 
     Games m_games;
     std::vector<double> m_average;
+    std::vector<double> m_best;
+    bool m_bestShown = true;
     double m_bulkSlowest = 0;
     bool m_noteShown = true;
     QPixmap m_picture;

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+#include "lastgamepanel.h"
+
+#include "game/numbertext.h"
+#include "history/lastgame.h"
+#include "history/statisticstext.h"
+
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor BarColour(70, 130, 180);
+const QColor SlowBarColour(225, 110, 30);
+constexpr int BarsLeft = 44;
+constexpr int BarsRight = 8;
+
+// 1, 2 or 5 times a power of ten: about `ticks` steps over span.
+double barAxisStep(double span, int ticks)
+{
+    const double rough = span / std::max(ticks, 1);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0}) {
+        if (factor * power >= rough)
+            return factor * power;
+    }
+    return 10 * power;
+}
+
+} // namespace
+
+SplitBarChart::SplitBarChart(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void SplitBarChart::setTimes(std::vector<int> findMilliseconds, std::vector<int> slowest)
+{
+    m_times = std::move(findMilliseconds);
+    m_slowest = std::move(slowest);
+    update();
+}
+
+QColor SplitBarChart::slowColour()
+{
+    return SlowBarColour;
+}
+
+QSize SplitBarChart::sizeHint() const
+{
+    return {400, 240};
+}
+
+QSize SplitBarChart::minimumSizeHint() const
+{
+    return {BarsLeft + BarsRight + 150, 4 * fontMetrics().height() + 60};
+}
+
+QRect SplitBarChart::plotRect() const
+{
+    const int line = fontMetrics().height();
+    // Above: the slowest numbers' labels; below: every few numbers and the axis' title.
+    return QRect(BarsLeft, line + 8, width() - BarsLeft - BarsRight, height() - 3 * line - 16);
+}
+
+double SplitBarChart::topMilliseconds() const
+{
+    const int slowest = m_times.empty() ? 0 : *std::max_element(m_times.begin(), m_times.end());
+    return std::max(slowest, 100) * 1.05;
+}
+
+QRect SplitBarChart::barRect(int number) const
+{
+    if (number < 1 || number > barCount())
+        return {};
+    const QRect plot = plotRect();
+    const double step = double(plot.width()) / barCount();
+    const int left = plot.left() + int(std::lround((number - 1) * step + step * 0.12));
+    const int right = plot.left() + int(std::lround(number * step - step * 0.12));
+    const int height =
+        int(std::lround(m_times[size_t(number - 1)] / topMilliseconds() * plot.height()));
+    return QRect(QPoint(left, plot.bottom() - std::max(height, 1) + 1),
+                 QPoint(std::max(left, right - 1), plot.bottom()));
+}
+
+bool SplitBarChart::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QRect plot = plotRect();
+    for (int number = 1; number <= barCount(); ++number) {
+        const QRect bar = barRect(number);
+        if (help->pos().x() >= bar.left() && help->pos().x() <= bar.right() &&
+            help->pos().y() >= plot.top() && help->pos().y() <= plot.bottom()) {
+            QToolTip::showText(help->globalPos(),
+                               QStringLiteral("%1: %2").arg(number).arg(zorkan::secondsWithUnitText(
+                                   m_times[size_t(number - 1)] / 1000.0)),
+                               this, bar);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
+
+void SplitBarChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QRect plot = plotRect();
+    const QColor text = palette().color(QPalette::Text);
+    if (m_times.empty()) {
+        painter.setPen(text);
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                         QStringLiteral("Время каждого числа для этой игры не записано"));
+        return;
+    }
+
+    // Seconds upwards: grid lines and their labels.
+    const double top = topMilliseconds() / 1000.0;
+    const double step = barAxisStep(top, std::max(plot.height() / 40, 1));
+    for (double value = 0; value <= top + 1e-9; value += step) {
+        const int y = plot.bottom() - int(std::lround(value / top * plot.height()));
+        painter.setPen(QColor(225, 225, 225));
+        painter.drawLine(plot.left(), y, plot.right(), y);
+        painter.setPen(text);
+        painter.drawText(QRect(0, y - 10, BarsLeft - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
+                         zorkan::decimalText(value, 'g', 6));
+    }
+    painter.drawText(QRect(0, 0, BarsLeft - 6, plot.top() - 2), Qt::AlignRight | Qt::AlignBottom,
+                     QStringLiteral("сек."));
+
+    // The bars; under them every few numbers, as often as their labels fit.
+    const double barStep = double(plot.width()) / barCount();
+    const int labelWidth = metrics.horizontalAdvance(QString::number(barCount())) + 6;
+    int every = 1;
+    for (const int candidate : {1, 2, 5, 10, 20, 50}) {
+        every = candidate;
+        if (candidate * barStep >= labelWidth)
+            break;
+    }
+    for (int number = 1; number <= barCount(); ++number) {
+        const QRect bar = barRect(number);
+        const bool slow = std::find(m_slowest.begin(), m_slowest.end(), number) != m_slowest.end();
+        painter.fillRect(bar, slow ? SlowBarColour : BarColour);
+        const QRect under(bar.center().x() - labelWidth / 2, plot.bottom() + 3, labelWidth,
+                          metrics.height());
+        if (slow) {
+            QFont bold = painter.font();
+            bold.setBold(true);
+            painter.save();
+            painter.setFont(bold);
+            painter.setPen(SlowBarColour);
+            painter.drawText(QRect(bar.center().x() - 20, bar.top() - metrics.height() - 2, 40,
+                                   metrics.height()),
+                             Qt::AlignCenter, QString::number(number));
+            painter.restore();
+        }
+        if (number == 1 || number % every == 0) {
+            painter.setPen(text);
+            painter.drawText(under, Qt::AlignCenter, QString::number(number));
+        }
+    }
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.drawText(
+        QRect(plot.left(), plot.bottom() + 3 + metrics.height(), plot.width(), metrics.height()),
+        Qt::AlignCenter, QStringLiteral("числа по порядку"));
+    painter.setPen(Qt::gray);
+    painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+}
+
+LastGamePanel::LastGamePanel(QWidget *parent) : QWidget(parent)
+{
+    time = new QLabel(this);
+    time->setObjectName(QStringLiteral("lastGameTime"));
+    QFont bold = time->font();
+    bold.setBold(true);
+    time->setFont(bold);
+    comparison = new QLabel(this);
+    comparison->setObjectName(QStringLiteral("lastGameComparison"));
+    comparison->setWordWrap(true);
+    auto *caption = new QLabel(
+        QStringLiteral("Сколько искалось каждое число; три самых долгих выделены"), this);
+    caption->setWordWrap(true);
+    bars = new SplitBarChart(this);
+    bars->setObjectName(QStringLiteral("splitBars"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(time);
+    layout->addWidget(comparison);
+    layout->addWidget(caption);
+    layout->addWidget(bars, 1);
+}
+
+void LastGamePanel::setGames(const std::vector<zorkan::HistoryEntry> &games)
+{
+    const zorkan::LastGame last = zorkan::lastGame(games);
+    if (!last.played) {
+        time->setText(QStringLiteral("Игр этого размера ещё нет"));
+        comparison->clear();
+        bars->setTimes({}, {});
+        return;
+    }
+    time->setText(
+        QStringLiteral("Последняя игра: %1").arg(zorkan::secondsWithUnitText(last.seconds)));
+    QStringList versus;
+    if (last.averageBefore)
+        versus << zorkan::versusAverageText(last.seconds, *last.averageBefore);
+    if (last.bestBefore)
+        versus << zorkan::versusBestText(last.seconds, *last.bestBefore);
+    comparison->setText(versus.isEmpty()
+                            ? QStringLiteral("Первая игра этого размера: сравнить пока не с чем")
+                            : versus.join(QStringLiteral(", ")));
+    bars->setTimes(last.findMilliseconds, last.slowestNumbers);
+}

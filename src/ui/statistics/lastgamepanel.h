@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+// The statistics window's last game: its time against the player's own, and where its
+// seconds went.
+#pragma once
+
+#include "history/historyformat.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+
+// A bar per number of a game, its height the time the number took to find, numbers in
+// order from the left; the slowest few in a warm colour with their number above them.
+// Without times a note says there are none. A bar's time shows on hover.
+class SplitBarChart : public QWidget
+{
+public:
+    explicit SplitBarChart(QWidget *parent = nullptr);
+
+    // findMilliseconds: number n's time in slot n - 1; slowest: the numbers to mark.
+    void setTimes(std::vector<int> findMilliseconds, std::vector<int> slowest);
+    int barCount() const { return int(m_times.size()); }
+    // Number n's bar (from 1), an empty rectangle for no such bar.
+    QRect barRect(int number) const;
+    static QColor slowColour();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QRect plotRect() const;
+    double topMilliseconds() const;
+
+    std::vector<int> m_times;
+    std::vector<int> m_slowest;
+};
+
+// The last game of one board size: its time, how it compares with the best and the
+// average of the games before it, and its numbers' times as bars.
+class LastGamePanel : public QWidget
+{
+public:
+    explicit LastGamePanel(QWidget *parent = nullptr);
+
+    // games: one board size's games in file order.
+    void setGames(const std::vector<zorkan::HistoryEntry> &games);
+
+    QLabel *time;
+    QLabel *comparison;
+    SplitBarChart *bars;
+};
