@@ -50,6 +50,8 @@ public:
     int newRecordDialogs = 0;
     std::function<void()> onNewRecordDialog;
     std::vector<FinishedGame> finishedGames;
+    // The monotonic clock, set by hand.
+    qint64 monotonic = 0;
     // Whether the last game was reported before any new-record dialog opened.
     bool finishedBeforeRecordCheck = false;
 
@@ -63,6 +65,7 @@ public:
     }
     void stopClock() override { running = false; }
     bool clockRunning() const override { return running; }
+    qint64 monotonicMilliseconds() const override { return monotonic; }
     QString cellCaption(int cell) const override { return captions.value(cell); }
     void setCellCaption(int cell, const QString &text) override { captions[cell] = text; }
     void setStatusText(const QString &text) override { status = text; }

@@ -292,6 +292,45 @@ private slots:
         // The new time is taken, as shown, before the dialog opens.
         QCOMPARE(game.RecordTime, newRecord ? time : record);
     }
+
+    // Each number found keeps the monotonic clock's milliseconds since START and its cell.
+    void foundNumbersKeepTheirMomentAndCell()
+    {
+        Table table;
+        table.view.monotonic = 5'000'000;
+        SeededDraws draws(2026);
+        table.game.start(draws);
+        std::vector<zorkan::FoundNumber> expected;
+        for (int number = 1; number <= 24; ++number) {
+            table.view.monotonic += 100 + number * 7;
+            // A miss keeps no moment.
+            table.game.release(table.cellShowing(number % 24 + 1));
+            const int cell = table.cellShowing(number);
+            table.game.release(cell);
+            expected.push_back({int(table.view.monotonic - 5'000'000), cell});
+        }
+        QCOMPARE(table.game.misses(), 24);
+        QCOMPARE(table.view.finishedGames.size(), size_t(1));
+        QCOMPARE(table.view.finishedGames.back().found, expected);
+        QCOMPARE(table.game.found(), expected);
+    }
+
+    void startBeginsTheFoundMomentsAfresh()
+    {
+        Table table;
+        table.view.monotonic = 1000;
+        table.game.release(table.cellShowing(1));
+        QCOMPARE(table.game.found().size(), size_t(1));
+        // START during a game: the running clock keeps its period, the moments start over.
+        table.view.monotonic = 3000;
+        SeededDraws draws(7);
+        table.game.start(draws);
+        QVERIFY(table.game.found().empty());
+        table.view.monotonic = 3040;
+        const int cell = table.cellShowing(1);
+        table.game.release(cell);
+        QCOMPARE(table.game.found(), (std::vector<zorkan::FoundNumber>{{40, cell}}));
+    }
 };
 
 ZORKAN_TEST_CLASS(tst_game, GameTest)

@@ -37,12 +37,22 @@ private slots:
         QTest::addColumn<int>("tenths");
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("Moscow") << 3 * 3600 << 123
+<<<<<<< HEAD
                                 << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.3,2\n");
         QTest::newRow("UTC, whole seconds")
             << 0 << 90 << QByteArray("2026-12-15T06:41:07+00:00,6,4,85,60,9.0,2\n");
         QTest::newRow("west, over midnight")
             << -(9 * 3600 + 30 * 60) << 4567
             << QByteArray("2026-12-14T21:11:07-09:30,6,4,85,60,456.7,2\n");
+=======
+                                << QByteArray(
+                                       "2026-12-15T09:41:07+03:00,6,4,85,85,12.3,2,classic,,\n");
+        QTest::newRow("UTC, whole seconds")
+            << 0 << 90 << QByteArray("2026-12-15T06:41:07+00:00,6,4,85,85,9.0,2,classic,,\n");
+        QTest::newRow("west, over midnight")
+            << -(9 * 3600 + 30 * 60) << 4567
+            << QByteArray("2026-12-14T21:11:07-09:30,6,4,85,85,456.7,2,classic,,\n");
+>>>>>>> b125e28
     }
     void lineHoldsEveryField()
     {
@@ -84,7 +94,7 @@ private slots:
         const auto entry = zorkan::historyEntry(game, finished);
         QVERIFY(entry);
         QCOMPARE(zorkan::encodeHistoryLine(*entry),
-                 QByteArray("2026-12-15T09:41:07+03:00,5,5,60,50,1234.5,1234\n"));
+                 QByteArray("2026-12-15T09:41:07+03:00,5,5,60,50,1234.5,1234,classic,,\n"));
     }
 
     void timeThatIsNoTimeGivesNoEntry_data()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window: its layout, a whole game played with the mouse, and its failures.
+#include "filesupport.h"
 #include "game/errors.h"
 #include "game/numbertext.h"
 #include "history/historyfile.h"
@@ -11,6 +12,7 @@
 #include "ui/errorbox.h"
 #include "widgetsupport.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -252,7 +254,7 @@ private slots:
         QCOMPARE(lines[0], QByteArray(zorkan::HistoryHeader));
         QVERIFY(lines[2].isEmpty());
         const QList<QByteArray> fields = lines[1].split(',');
-        QCOMPARE(fields.size(), 7);
+        QCOMPARE(fields.size(), 10);
         const QDateTime finished =
             QDateTime::fromString(QString::fromLatin1(fields[0]), Qt::ISODate);
         QVERIFY(finished >= before && finished <= after);
@@ -262,6 +264,86 @@ private slots:
         // The time box's value, with "." and one decimal whatever the locale.
         QCOMPARE(fields[5], QByteArray("12.3"));
         QCOMPARE(fields[6], QByteArray("2"));
+        QCOMPARE(fields[7], QByteArray("classic"));
+    }
+
+    // The found moments come from the window's monotonic clock, here one the test moves;
+    // the clock's timer is ticked by hand each time that clock passes a tenth, as a
+    // punctual timer would be.
+    void wholeGameKeepsWhenAndWhereEachNumberWasFound()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        qint64 now = 7'000'000;
+        form.setMonotonicClock([&now] { return now; });
+        // No new-record dialog in between.
+        form.game().RecordTime = QStringLiteral("-1");
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        form.Timer1->start(3'600'000);
+        const qint64 started = now;
+        const auto wait = [&](int milliseconds) {
+            for (int ms = 0; ms < milliseconds; ++ms) {
+                if (++now % 100 == started % 100)
+                    form.Timer1Timer();
+            }
+        };
+
+        QList<int> moments;
+        QList<int> cells;
+        for (int number = 1; number <= 24; ++number) {
+            wait(150 + number * 37 % 400);
+            // A miss on the way keeps no moment.
+            if (number == 5)
+                fixture.click(fixture.cellShowing(9));
+            TFr *cell = fixture.cellShowing(number);
+            cells.append(
+                int(std::find(form.Cells.begin(), form.Cells.end(), cell) - form.Cells.begin()));
+            moments.append(int(now - started));
+            fixture.click(cell);
+        }
+        QVERIFY(!form.Timer1->isActive());
+
+        const QList<QByteArray> lines =
+            zorkan::testing::fileContents(fixture.historyFile).split('\n');
+        QCOMPARE(lines.size(), 3);
+        const QList<QByteArray> fields = lines[1].split(',');
+        QCOMPARE(fields.size(), 10);
+        QList<int> written;
+        for (const QByteArray &moment : fields[8].split(' '))
+            written.append(moment.toInt());
+        QCOMPARE(written, moments);
+        for (int i = 1; i < written.size(); ++i)
+            QVERIFY(written[i] > written[i - 1]);
+        // The last moment is the game's time, which the time box shows to the tenth.
+        const int shown = qRound(zorkan::timeValue(form.Edit1->text()) * 1000);
+        QCOMPARE(fields[5], QByteArray::number(shown / 1000.0, 'f', 1));
+        QVERIFY2(
+            written.back() >= shown && written.back() < shown + 100,
+            qPrintable(QStringLiteral("%1 ms found, %2 shown").arg(written.back()).arg(shown)));
+
+        QList<int> writtenCells;
+        for (const QByteArray &cell : fields[9].split(' '))
+            writtenCells.append(cell.toInt());
+        QCOMPARE(writtenCells, cells);
+        for (int number = 1; number <= 24; ++number)
+            QCOMPARE(form.game().Numbers[size_t(writtenCells[number - 1])], number);
+    }
+
+    void foundMomentsRunOnARealClockByDefault()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        QElapsedTimer sinceBeforeStart;
+        sinceBeforeStart.start();
+        fixture.clickStart();
+        QTest::qWait(120);
+        fixture.click(fixture.cellShowing(1));
+        QCOMPARE(form.game().found().size(), size_t(1));
+        const int found = form.game().found().front().milliseconds;
+        QVERIFY2(found >= 120 && found <= sinceBeforeStart.elapsed(),
+                 qPrintable(QString::number(found)));
     }
 
     void gameAbandonedByStartIsNotKept()

@@ -3,20 +3,24 @@
 #pragma once
 
 #include "board.h"
+#include "finishedgame.h"
 #include "gameview.h"
+
+#include <vector>
 
 namespace zorkan {
 
 // Plays the game on a board and shows it through a GameView. The elapsed time has no
 // variable of its own: it is the time box's text, and each tick adds exactly 0.1 s to
-// it, so a late tick never costs the player time.
+// it, so a late tick never costs the player time. Beside it, the moment each number is
+// found is read from the view's monotonic clock, for the history's split times.
 class Game : public Board
 {
 public:
     explicit Game(GameView &view) : m_view(view) {}
 
-    // START: deals afresh, shows the numbers, and (re)starts the clock at "0". Allowed at
-    // any moment, also during a game.
+    // START: deals afresh, shows the numbers, and (re)starts the clock at "0" and the
+    // found moments at 0 ms. Allowed at any moment, also during a game.
     void start();
     void start(DrawSource &draws);
 
@@ -32,12 +36,17 @@ public:
     // NextNumber. They change nothing on screen; the history keeps them.
     int misses() const { return m_misses; }
 
+    // The numbers found in this game so far, number n in slot n - 1.
+    const std::vector<FoundNumber> &found() const { return m_found; }
+
     // Compares the finished game's time with the record; an equal time is a new record.
     void RecordCheck();
 
 private:
     GameView &m_view;
     int m_misses = 0;
+    qint64 m_startedAt = 0;
+    std::vector<FoundNumber> m_found;
 };
 
 } // namespace zorkan

@@ -9,8 +9,9 @@ namespace zorkan {
 struct FinishedGame;
 
 // The screen elements the game reads and writes: the time box, the next-number
-// indicator, the clock, the cells' captions, the status line, the new-record
-// dialog and the news of a finished game. The main window implements it; tests fake it.
+// indicator, the clock and a monotonic clock beside it, the cells' captions, the status
+// line, the new-record dialog and the news of a finished game. The main window
+// implements it; tests fake it.
 class GameView
 {
 public:
@@ -21,6 +22,14 @@ public:
     virtual void startClock() = 0;
     virtual void stopClock() = 0;
     virtual bool clockRunning() const = 0;
+
+    // A monotonic clock in milliseconds from any fixed origin, for the moments numbers
+    // are found. The time box does not follow it: it counts the clock's ticks, 0.1 s
+    // each. While the ticks come on time, a moment t after START and the time box's T
+    // at that moment agree to a tenth: T <= t < T + 0.1 s, or T - 0.1 s <= t when START
+    // came during a game, as the running clock keeps its period and may tick early. A
+    // tick that comes more than a period late is skipped and the box falls behind.
+    virtual qint64 monotonicMilliseconds() const = 0;
 
     // Cells are numbered from 1.
     virtual QString cellCaption(int cell) const = 0;

@@ -35,6 +35,50 @@ bool endsWithLineEnd(QFile &file)
     return file.seek(file.size() - 1) && file.read(1) == "\n";
 }
 
+// The length of the older header's line when the file begins with it, else 0. Reads a
+// few bytes at the start whatever the file's length.
+qsizetype oldHeaderLength(QFile &file)
+{
+    const QByteArrayView header(OldHistoryHeader);
+    if (!file.seek(0))
+        return 0;
+    const QByteArray start = file.read(header.size() + 2);
+    if (!start.startsWith(header))
+        return 0;
+    const QByteArrayView end = QByteArrayView(start).sliced(header.size());
+    if (end.startsWith('\n'))
+        return header.size() + 1;
+    return end == "\r\n" ? header.size() + 2 : 0;
+}
+
+// Replaces a file that begins with the older header by one that begins with today's and
+// ends with the line, in one rename; false, with the file untouched, when that fails.
+// The one write in the file's life that costs its length. A game that another running
+// copy of the program appends in the meantime is lost: it takes two games finished
+// within the same instant, once.
+bool upgradeAndAppend(QFile &file, const QString &path, qsizetype headerLength,
+                      const QByteArray &line)
+{
+    if (!file.seek(headerLength))
+        return false;
+    const QByteArray rest = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    QByteArray bytes = headerLine() + rest;
+    if (!rest.isEmpty() && !rest.endsWith('\n'))
+        bytes += '\n';
+    bytes += line;
+    QSaveFile upgraded(path);
+    if (!upgraded.open(QIODevice::WriteOnly))
+        return false;
+    // commit() ignores a failed flush of QSaveFile's buffer (QTBUG-75077): flush first.
+    if (upgraded.write(bytes) != bytes.size() || !upgraded.flush()) {
+        upgraded.cancelWriting();
+        return false;
+    }
+    return upgraded.commit();
+}
+
 } // namespace
 
 QString defaultHistoryFilePath()
@@ -56,17 +100,23 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
     if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         throw cannotAppend(path);
 
+    const QByteArray line = encodeHistoryLine(entry);
     QByteArray bytes;
-    if (file.size() == 0)
+    if (file.size() == 0) {
         bytes = headerLine();
-    else if (!endsWithLineEnd(file))
-        bytes = "\n";
-    bytes += encodeHistoryLine(entry);
+    } else {
+        const qsizetype oldHeader = oldHeaderLength(file);
+        if (oldHeader > 0 && upgradeAndAppend(file, path, oldHeader, line))
+            return;
+        if (!endsWithLineEnd(file))
+            bytes = "\n";
+    }
+    bytes += line;
     if (file.write(bytes) != bytes.size() || !file.flush())
         throw cannotAppend(path);
 }
 
-HistoryReading readHistory(const QString &path)
+HistoryReading readHistory(const QString &path, int splitTimesPerSize)
 {
     const QFileInfo info(path);
     if (!info.exists())
@@ -80,7 +130,7 @@ HistoryReading readHistory(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {{}, false};
-    return {decodeHistory(bytes), true};
+    return {decodeHistory(bytes, splitTimesPerSize), true};
 }
 
 void clearHistory(const QString &path)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 namespace zorkan {
 
@@ -19,7 +20,10 @@ namespace {
 constexpr qint64 SecondsPerDay = 86400;
 // QDate's Julian day of 1970-01-01.
 constexpr qint64 UnixEpochJulianDay = 2440588;
-constexpr int FieldCount = 7;
+// The columns of an older file's lines, and of today's.
+constexpr int OldFieldCount = 7;
+constexpr int FieldCount = 10;
+constexpr char ClassicVariant[] = "classic";
 
 bool isDigit(char c)
 {
@@ -118,7 +122,73 @@ std::optional<std::pair<qint64, int>> finishedTime(QByteArrayView text)
     return std::pair(local - offset, offset);
 }
 
+// A list of exactly count numbers of 1 to 9 digits, each up to max, separated by single
+// blanks; store(i, value) takes the i-th. In one tight pass: a long history has millions.
+template <typename Store> bool numberList(QByteArrayView text, int count, int max, Store store)
+{
+    const char *next = text.data();
+    const char *const end = next + text.size();
+    for (int stored = 0;; ++stored) {
+        const char *const start = next;
+        quint32 value = 0;
+        while (next != end && isDigit(*next))
+            value = value * 10 + quint32(*next++ - '0');
+        // Ten digits may wrap around; they are refused anyway.
+        if (next == start || next - start > 9 || value > quint32(max) || stored == count)
+            return false;
+        store(stored, int(value));
+        if (next == end)
+            return stored + 1 == count;
+        if (*next++ != ' ')
+            return false;
+    }
+}
+
+// The split times of a line with them, or none when they do not fit its game.
+std::vector<FoundNumber> splitTimes(QByteArrayView moments, QByteArrayView cells, int cellCount,
+                                    int tenths)
+{
+    if (moments.isEmpty() && cells.isEmpty())
+        return {};
+    std::vector<FoundNumber> found(static_cast<size_t>(cellCount));
+    const bool read =
+        numberList(moments, cellCount, MaxFoundMilliseconds,
+                   [&](int i, int value) { found[size_t(i)].milliseconds = value; }) &&
+        numberList(cells, cellCount, cellCount,
+                   [&](int i, int value) { found[size_t(i)].cell = value; });
+    if (!read || !splitTimesFit(found, cellCount, tenths))
+        return {};
+    return found;
+}
+
+void appendNumberList(QByteArray &line, const std::vector<FoundNumber> &found,
+                      int FoundNumber::*member)
+{
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (i > 0)
+            line += ' ';
+        line += QByteArray::number(found[i].*member);
+    }
+}
+
 } // namespace
+
+bool splitTimesFit(const std::vector<FoundNumber> &found, int cellCount, int tenths)
+{
+    if (found.empty() || found.size() != size_t(cellCount) || cellCount > MaxCells)
+        return false;
+    std::array<bool, MaxCells + 1> seen{};
+    int previous = 0;
+    for (const FoundNumber &number : found) {
+        if (number.cell < 1 || number.cell > cellCount || seen[size_t(number.cell)] ||
+            number.milliseconds < previous || number.milliseconds > MaxFoundMilliseconds)
+            return false;
+        seen[size_t(number.cell)] = true;
+        previous = number.milliseconds;
+    }
+    return std::abs(qint64(found.back().milliseconds) - qint64(tenths) * 100) <=
+           MaxSplitDriftMilliseconds;
+}
 
 QDateTime HistoryEntry::finished() const
 {
@@ -146,6 +216,8 @@ std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTi
     entry.cellHeight = game.cellHeight;
     entry.tenths = int(tenths);
     entry.misses = game.misses;
+    if (splitTimesFit(game.found, game.columns * game.rows, entry.tenths))
+        entry.found = game.found;
     return entry;
 }
 
@@ -165,27 +237,55 @@ QByteArray encodeHistoryLine(const HistoryEntry &entry)
     for (const int field : {entry.columns, entry.rows, entry.cellWidth, entry.cellHeight})
         line += ',' + QByteArray::number(field);
     line += ',' + QByteArray::number(entry.tenths / 10) + '.' +
-            QByteArray::number(entry.tenths % 10) + ',' + QByteArray::number(entry.misses) + '\n';
-    return line;
+            QByteArray::number(entry.tenths % 10) + ',' + QByteArray::number(entry.misses) + ',' +
+            ClassicVariant + ',';
+    if (splitTimesFit(entry.found, entry.columns * entry.rows, entry.tenths)) {
+        appendNumberList(line, entry.found, &FoundNumber::milliseconds);
+        line += ',';
+        appendNumberList(line, entry.found, &FoundNumber::cell);
+    } else {
+        line += ',';
+    }
+    return line + '\n';
 }
 
-std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
+namespace {
+
+// A game's line read but for its split times, which stay text: both fields are empty in
+// a line without them.
+struct GameLine
+{
+    HistoryEntry entry;
+    QByteArrayView moments;
+    QByteArrayView cells;
+};
+
+std::optional<GameLine> gameLine(QByteArrayView line)
 {
     if (line.endsWith('\r'))
         line.chop(1);
-    // One pass over the bytes: this runs for every line of a long history.
+    // memchr from comma to comma: this runs for every line of a long history, and the
+    // split times make most of a line's bytes.
     std::array<QByteArrayView, FieldCount> fields;
-    int found = 0;
+    int count = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i <= line.size(); ++i) {
-        if (i < line.size() && line[i] != ',')
-            continue;
-        if (found == FieldCount)
+    for (;;) {
+        // An empty rest may have no data at all, which memchr must not be given.
+        const auto *comma = start == line.size()
+                                ? nullptr
+                                : static_cast<const char *>(std::memchr(
+                                      line.data() + start, ',', size_t(line.size() - start)));
+        const qsizetype end = comma ? comma - line.data() : line.size();
+        if (count == FieldCount)
             return std::nullopt;
-        fields[found++] = line.sliced(start, i - start);
-        start = i + 1;
+        fields[count++] = line.sliced(start, end - start);
+        if (!comma)
+            break;
+        start = end + 1;
     }
-    if (found != FieldCount)
+    if (count != FieldCount && count != OldFieldCount)
+        return std::nullopt;
+    if (count == FieldCount && fields[7] != ClassicVariant)
         return std::nullopt;
 
     const auto finished = finishedTime(fields[0]);
@@ -197,23 +297,70 @@ std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
     const auto misses = digitsValue(fields[6], MaxHistoryMisses);
     if (!finished || !columns || !rows || !cellWidth || !cellHeight || !time || !misses)
         return std::nullopt;
-    return HistoryEntry{finished->first, finished->second, *columns, *rows,
-                        *cellWidth,      *cellHeight,      *time,    *misses};
+    GameLine game{{finished->first, finished->second, *columns, *rows, *cellWidth, *cellHeight,
+                   *time, *misses},
+                  {},
+                  {}};
+    if (count == FieldCount) {
+        game.moments = fields[8];
+        game.cells = fields[9];
+    }
+    return game;
 }
 
-std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes)
+void readSplitTimes(HistoryEntry &entry, QByteArrayView moments, QByteArrayView cells)
+{
+    entry.found = splitTimes(moments, cells, entry.columns * entry.rows, entry.tenths);
+}
+
+} // namespace
+
+std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line)
+{
+    std::optional<GameLine> game = gameLine(line);
+    if (!game)
+        return std::nullopt;
+    readSplitTimes(game->entry, game->moments, game->cells);
+    return std::move(game->entry);
+}
+
+std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes, int splitTimesPerSize)
 {
     std::vector<HistoryEntry> entries;
-    // About 45 bytes a line: one allocation for a file of any length.
+    // About 45 bytes a line without split times: one allocation for a file of any length.
     entries.reserve(size_t(bytes.size() / 40));
+    // The split times not read yet, when only the latest are kept.
+    struct Unread
+    {
+        size_t game;
+        QByteArrayView moments;
+        QByteArrayView cells;
+    };
+    std::vector<Unread> unread;
     qsizetype start = 0;
     for (;;) {
         const qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
             break;
-        if (const auto entry = decodeHistoryLine(bytes.sliced(start, end - start)))
-            entries.push_back(*entry);
+        if (std::optional<GameLine> game = gameLine(bytes.sliced(start, end - start))) {
+            if (splitTimesPerSize < 0)
+                readSplitTimes(game->entry, game->moments, game->cells);
+            else if (!game->moments.isEmpty() || !game->cells.isEmpty())
+                unread.push_back({entries.size(), game->moments, game->cells});
+            entries.push_back(std::move(game->entry));
+        }
         start = end + 1;
+    }
+
+    // From the last game back, until each size has its share of split times that fit.
+    std::array<int, (MaxColumns + 1) * (MaxRows + 1)> kept{};
+    for (auto game = unread.rbegin(); game != unread.rend(); ++game) {
+        HistoryEntry &entry = entries[game->game];
+        int &count = kept[size_t(entry.columns * (MaxRows + 1) + entry.rows)];
+        if (count >= splitTimesPerSize)
+            continue;
+        readSplitTimes(entry, game->moments, game->cells);
+        count += entry.hasSplitTimes();
     }
     return entries;
 }

@@ -41,7 +41,11 @@ qint64 localDay(const HistoryEntry &game)
 
 } // namespace
 
-std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<HistoryEntry> &games)
+namespace {
+
+// The games of each size, taken from the list by take(list, game): a copy or a move.
+template <typename Games, typename Take>
+std::map<BoardSize, std::vector<HistoryEntry>> groupedBySize(Games &games, Take take)
 {
     // Counted first, so each list is allocated once; games in a row mostly share a size,
     // so the last list found is tried before the map is searched.
@@ -57,12 +61,27 @@ std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<His
     for (const auto &[size, count] : counts)
         sizes[size].reserve(count);
     auto filled = sizes.end();
-    for (const HistoryEntry &game : games) {
+    for (auto &game : games) {
         const BoardSize size{game.columns, game.rows};
         if (filled == sizes.end() || filled->first != size)
             filled = sizes.find(size);
-        filled->second.push_back(game);
+        take(filled->second, game);
     }
+    return sizes;
+}
+
+} // namespace
+
+std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<HistoryEntry> &games)
+{
+    return groupedBySize(games, [](auto &list, const HistoryEntry &game) { list.push_back(game); });
+}
+
+std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(std::vector<HistoryEntry> &&games)
+{
+    auto sizes = groupedBySize(
+        games, [](auto &list, HistoryEntry &game) { list.push_back(std::move(game)); });
+    games.clear();
     return sizes;
 }
 
@@ -104,6 +123,18 @@ std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int wi
         average.push_back(sum / 10.0 / double(std::min(i + 1, size_t(window))));
     }
     return average;
+}
+
+std::vector<double> bestSoFar(const std::vector<HistoryEntry> &games)
+{
+    std::vector<double> best;
+    best.reserve(games.size());
+    int tenths = 0;
+    for (size_t i = 0; i < games.size(); ++i) {
+        tenths = i == 0 ? games[i].tenths : std::min(tenths, games[i].tenths);
+        best.push_back(tenths / 10.0);
+    }
+    return best;
 }
 
 std::vector<ChartColumn> chartColumns(const std::vector<HistoryEntry> &games,

@@ -26,6 +26,9 @@ struct BoardSize
 
 // The games of each board size played, each list in file order.
 std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(const std::vector<HistoryEntry> &games);
+// The same, moving the games instead of copying them and their split times; the list is
+// left empty.
+std::map<BoardSize, std::vector<HistoryEntry>> gamesBySize(std::vector<HistoryEntry> &&games);
 
 constexpr int AverageWindow = 10;
 
@@ -47,6 +50,10 @@ SizeFigures sizeFigures(const std::vector<HistoryEntry> &games);
 // For each game, the average time of it and the window - 1 games before it (fewer at the
 // start).
 std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int window);
+
+// For each game, the best time of it and all games before it, in seconds: the chart's
+// line of the best so far. A chart column (see chartColumns) takes its last game's.
+std::vector<double> bestSoFar(const std::vector<HistoryEntry> &games);
 
 // The games thinned to what a chart with the given number of pixel columns can show:
 // game i falls in column i * columns / games. Each column keeps its games' fastest and

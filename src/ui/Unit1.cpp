@@ -45,6 +45,7 @@ TForm1::TForm1(int screenWidth, const QString &recordFile, QWidget *parent)
     : QMainWindow(parent), m_game(*this)
 {
     Form1 = this;
+    m_monotonic.start();
     buildComponents();
 
     m_game.setDefaults(screenWidth, recordFile);
@@ -389,6 +390,11 @@ void TForm1::stopClock()
 bool TForm1::clockRunning() const
 {
     return Timer1->isActive();
+}
+
+qint64 TForm1::monotonicMilliseconds() const
+{
+    return m_monotonicClock ? m_monotonicClock() : m_monotonic.elapsed();
 }
 
 QString TForm1::cellCaption(int cell) const

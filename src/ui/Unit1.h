@@ -4,10 +4,12 @@
 
 #include "game/game.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QFrame;
@@ -61,6 +63,10 @@ public:
     void setHistoryFile(const QString &path) { m_historyFile = path; }
     QString historyFile() const { return m_historyFile; }
 
+    // Where the moments numbers are found come from: milliseconds on a clock that never
+    // goes back. By default a QElapsedTimer started with the window; tests set their own.
+    void setMonotonicClock(std::function<qint64()> clock) { m_monotonicClock = std::move(clock); }
+
     void LoadRecord();
     void SaveRecord();
     // Builds CellCount fresh blank cells; fonts and the window's size wait for
@@ -97,6 +103,7 @@ private:
     void startClock() override;
     void stopClock() override;
     bool clockRunning() const override;
+    qint64 monotonicMilliseconds() const override;
     QString cellCaption(int cell) const override;
     void setCellCaption(int cell, const QString &text) override;
     void setStatusText(const QString &text) override;
@@ -117,6 +124,8 @@ private:
     QString m_historyFile;
     // The history is a bonus: a failing disk is reported once, then games go on unkept.
     bool m_historyFailureShown = false;
+    QElapsedTimer m_monotonic;
+    std::function<qint64()> m_monotonicClock;
 };
 
 // The program's one main window.

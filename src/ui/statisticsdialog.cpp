@@ -3,6 +3,7 @@
 
 #include "errorbox.h"
 #include "game/numbertext.h"
+#include "history/fieldmap.h"
 #include "history/historyfile.h"
 #include "progresschart.h"
 
@@ -185,7 +186,9 @@ zorkan::BoardSize StatisticsDialog::shownSize() const
 
 void StatisticsDialog::load(zorkan::BoardSize preferred)
 {
-    zorkan::HistoryReading reading = zorkan::readHistory(m_historyFile);
+    // The figures look at no more split times than the field map's: the older ones would
+    // only cost time to read.
+    zorkan::HistoryReading reading = zorkan::readHistory(m_historyFile, zorkan::FieldMapGames);
     notice->setVisible(!reading.opened);
     chart->setNoteShown(reading.opened);
     if (!reading.opened)

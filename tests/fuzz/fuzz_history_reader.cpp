@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: MIT
-// libFuzzer entry point: any bytes through the history file reader and its figures.
+// libFuzzer entry point: any bytes through the history file reader and its figures, the
+// split times' among them.
 
 #include "game/board.h"
+#include "history/fieldmap.h"
 #include "history/historyformat.h"
 #include "history/historystats.h"
+#include "history/lastgame.h"
+#include "history/trainingdays.h"
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace {
 
@@ -42,10 +48,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 "cell height");
         require(game.tenths >= 0 && game.tenths <= zorkan::MaxHistoryTenths, "time");
         require(game.misses >= 0 && game.misses <= zorkan::MaxHistoryMisses, "misses");
+        // Split times are whole or none: a number in every cell once, never falling.
+        require(!game.hasSplitTimes() ||
+                    zorkan::splitTimesFit(game.found, game.columns * game.rows, game.tenths),
+                "split times that do not fit their game");
         rewritten += zorkan::encodeHistoryLine(game);
     }
     // What was read writes back to lines that read the same.
     require(zorkan::decodeHistory(rewritten) == games, "written games read back different");
+
+    // Reading only the latest split times reads the same games, and of their split times
+    // only those of the last games of each size.
+    constexpr int Latest = 2;
+    const std::vector<zorkan::HistoryEntry> latest = zorkan::decodeHistory(bytes, Latest);
+    require(latest.size() == games.size(), "games when reading the latest split times");
+    std::map<zorkan::BoardSize, int> kept;
+    for (size_t i = games.size(); i-- > 0;) {
+        zorkan::HistoryEntry plain = games[i];
+        plain.found.clear();
+        zorkan::HistoryEntry latestPlain = latest[i];
+        latestPlain.found.clear();
+        require(plain == latestPlain, "a game other than its split times");
+        int &count = kept[{games[i].columns, games[i].rows}];
+        require(latest[i].found ==
+                    (count < Latest ? games[i].found : std::vector<zorkan::FoundNumber>()),
+                "the latest split times");
+        count += games[i].hasSplitTimes();
+    }
 
     // The figures and the chart's thinning take whatever was read.
     for (const auto &[size, sized] : zorkan::gamesBySize(games)) {
@@ -55,6 +84,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto columns = zorkan::chartColumns(sized, average, 97);
         require(!columns.empty() && columns.back().lastGame == int(sized.size()) - 1,
                 "chart columns cover every game");
+        require(zorkan::bestSoFar(sized).back() == figures.bestSeconds, "best so far");
+
+        const zorkan::LastGame last = zorkan::lastGame(sized);
+        require(last.findMilliseconds.size() == sized.back().found.size(), "find times");
+        require(
+            last.slowestNumbers.size() <= size_t(zorkan::SlowestNumbersShown) &&
+                (last.slowestNumbers.empty() ||
+                 last.findMilliseconds[size_t(last.slowestNumbers.front() - 1)] ==
+                     *std::max_element(last.findMilliseconds.begin(), last.findMilliseconds.end())),
+            "slowest numbers");
+        const zorkan::FieldMap map = zorkan::fieldMap(sized, size);
+        require(map.medianMilliseconds.size() ==
+                    (map.games > 0 ? size_t(size.columns * size.rows) : 0),
+                "field map cells");
+        require(zorkan::fieldMap(latest, size).medianMilliseconds ==
+                    zorkan::fieldMap(sized, size, Latest).medianMilliseconds,
+                "field map from the latest split times");
+    }
+
+    // Days trained, whatever the dates and offsets the lines hold.
+    if (!games.empty()) {
+        const zorkan::TrainingDays days =
+            zorkan::trainingDays(games, zorkan::gameDay(games.back()));
+        require(days.currentStreak >= 1 && days.currentStreak <= days.longestStreak, "streaks");
+        require(days.daysOfRecent >= 1 && days.daysOfRecent <= zorkan::RecentDays,
+                "days of the recent ones");
+        require(days.gamesToday >= 1, "games of the last game's day");
     }
     return 0;
 }
