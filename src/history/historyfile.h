@@ -16,17 +16,13 @@ QString defaultHistoryFilePath();
 // Appends the game's line, creating the folder, and the header when the file is new or
 // empty. Earlier lines are never rewritten; the line goes out in one write and is flushed,
 // after a line end if a torn last line lacks one. Costs the same however long the file
-<<<<<<< HEAD
 // is. Throws Error when the file cannot be written or the path holds something other
 // than a regular file (a folder, a FIFO, a device).
-=======
-// is. Throws Error when the file cannot be written.
 // Once in a file's life, when it begins with the older header, the file is replaced by
 // a copy under today's header with the line at its end, atomically (QSaveFile). When
 // that fails (say the folder is read-only), the file stays whole and the line is
 // appended to it as it is; the next game tries the upgrade again. The reader takes both
 // kinds of line under either header.
->>>>>>> b125e28
 void appendFinishedGame(const QString &path, const HistoryEntry &entry);
 
 // The games in the file, in the order they were played. A missing file is an empty
