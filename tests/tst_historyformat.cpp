@@ -38,15 +38,12 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("Moscow") << 3 * 3600 << 123
                                 << QByteArray(
-                                       "2026-12-15T09:41:07+03:00,6,4,85,60,12.3,2,classic,,
-");
+                                       "2026-12-15T09:41:07+03:00,6,4,85,60,12.3,2,classic,,\n");
         QTest::newRow("UTC, whole seconds")
-            << 0 << 90 << QByteArray("2026-12-15T06:41:07+00:00,6,4,85,60,9.0,2,classic,,
-");
+            << 0 << 90 << QByteArray("2026-12-15T06:41:07+00:00,6,4,85,60,9.0,2,classic,,\n");
         QTest::newRow("west, over midnight")
             << -(9 * 3600 + 30 * 60) << 4567
-            << QByteArray("2026-12-14T21:11:07-09:30,6,4,85,60,456.7,2,classic,,
-");
+            << QByteArray("2026-12-14T21:11:07-09:30,6,4,85,60,456.7,2,classic,,\n");
     }
     void lineHoldsEveryField()
     {
