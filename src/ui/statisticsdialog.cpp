@@ -41,10 +41,14 @@ QString changeText(const std::optional<double> &percent)
                         : QStringLiteral("на %1% медленнее").arg(amount);
 }
 
-QString sizeText(zorkan::BoardSize size)
+// The classic game's choices name the size alone, as before there were exercises.
+QString sizeText(zorkan::BoardSize size, const zorkan::Exercise &exercise)
 {
-    return QStringLiteral("%1 × %2").arg(size.columns).arg(size.rows);
+    const QString text = QStringLiteral("%1 × %2").arg(size.columns).arg(size.rows);
+    return exercise.isPlainClassic() ? text : text + QStringLiteral(", ") + exercise.title();
 }
+
+constexpr int VariantRole = Qt::UserRole + 1;
 
 QLabel *figureLabel(QWidget *parent)
 {
@@ -60,7 +64,7 @@ QLabel *figureLabel(QWidget *parent)
 } // namespace
 
 StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
-                                   QWidget *parent)
+                                   QWidget *parent, const zorkan::Exercise &currentExercise)
     : QDialog(parent), m_historyFile(historyFile)
 {
     setWindowTitle(QStringLiteral("Статистика"));
@@ -156,7 +160,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     connect(sizeChoice, &QComboBox::currentIndexChanged, this,
             [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
 
-    load(currentSize);
+    load(currentSize, currentExercise);
 
     // The screen the main window is on, less the frame the desktop gives that window,
     // which this one gets too.
@@ -184,7 +188,13 @@ zorkan::BoardSize StatisticsDialog::shownSize() const
     return size.isValid() ? zorkan::BoardSize{size.width(), size.height()} : zorkan::BoardSize{};
 }
 
-void StatisticsDialog::load(zorkan::BoardSize preferred)
+zorkan::Exercise StatisticsDialog::shownExercise() const
+{
+    return zorkan::Exercise::fromVariantName(sizeChoice->currentData(VariantRole).toByteArray())
+        .value_or(zorkan::Exercise{});
+}
+
+void StatisticsDialog::load(zorkan::BoardSize preferred, const zorkan::Exercise &preferredExercise)
 {
     // The figures look at no more split times than the field map's: the older ones would
     // only cost time to read.
@@ -194,17 +204,38 @@ void StatisticsDialog::load(zorkan::BoardSize preferred)
     if (!reading.opened)
         notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.").arg(m_historyFile));
     m_sizes.clear();
-    for (auto &[size, games] : zorkan::gamesBySize(reading.games))
-        m_sizes.emplace(
-            size, std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(games)));
-    if (!m_sizes.count(preferred) && !reading.games.empty())
-        preferred = {reading.games.back().columns, reading.games.back().rows};
+    Played wanted{preferred, preferredExercise.variantName()};
+    if (!reading.games.empty()) {
+        const zorkan::HistoryEntry &last = reading.games.back();
+        const Played lastPlayed{{last.columns, last.rows}, last.variant.variantName()};
+        if (std::none_of(reading.games.begin(), reading.games.end(), [&](const auto &game) {
+                return zorkan::BoardSize{game.columns, game.rows} == preferred &&
+                       game.variant == preferredExercise;
+            }))
+            wanted = lastPlayed;
+    }
+    for (auto &[size, games] : zorkan::gamesBySize(std::move(reading.games))) {
+        std::map<QByteArray, std::vector<zorkan::HistoryEntry>> variants;
+        for (zorkan::HistoryEntry &game : games)
+            variants[game.variant.variantName()].push_back(std::move(game));
+        for (auto &[variant, played] : variants)
+            m_sizes.emplace(
+                Played{size, variant},
+                std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(played)));
+    }
 
     const QSignalBlocker quiet(sizeChoice);
     sizeChoice->clear();
-    for (const auto &[size, games] : m_sizes)
-        sizeChoice->addItem(sizeText(size), QSize(size.columns, size.rows));
-    const int index = sizeChoice->findData(QSize(preferred.columns, preferred.rows));
+    int index = -1;
+    for (const auto &[played, games] : m_sizes) {
+        const auto &[size, variant] = played;
+        if (played == wanted)
+            index = sizeChoice->count();
+        sizeChoice->addItem(
+            sizeText(size, zorkan::Exercise::fromVariantName(variant).value_or(zorkan::Exercise{})),
+            QSize(size.columns, size.rows));
+        sizeChoice->setItemData(sizeChoice->count() - 1, variant, VariantRole);
+    }
     sizeChoice->setCurrentIndex(index);
     sizeChoice->setEnabled(!m_sizes.empty());
     clearButton->setEnabled(!m_sizes.empty());
@@ -214,7 +245,9 @@ void StatisticsDialog::load(zorkan::BoardSize preferred)
 void StatisticsDialog::showSize(int index)
 {
     static const std::vector<zorkan::HistoryEntry> none;
-    const auto found = index < 0 ? m_sizes.end() : m_sizes.find(shownSize());
+    const auto found =
+        index < 0 ? m_sizes.end()
+                  : m_sizes.find({shownSize(), sizeChoice->currentData(VariantRole).toByteArray()});
     const ProgressChart::Games shared = found != m_sizes.end() ? found->second : nullptr;
     const std::vector<zorkan::HistoryEntry> &games = shared ? *shared : none;
 
@@ -254,7 +287,7 @@ void StatisticsDialog::clearClicked()
     if (question.exec() != QMessageBox::Yes)
         return;
     zorkan::clearHistory(m_historyFile);
-    load(shownSize());
+    load(shownSize(), shownExercise());
 }
 
 #include "moc_statisticsdialog.cpp"

@@ -17,7 +17,8 @@ class QPushButton;
 class QTableWidget;
 class ProgressChart;
 
-// Reads the history file once when it opens and shows, for the chosen board size, the
+// Reads the history file once when it opens and shows, for the chosen board size and
+// exercise (only those played are offered), the
 // games played, the best time, the average and change of the last games, the misses per
 // game, a chart of every game and the last games in a table. It can clear the history
 // after asking. All figures come from src/history; the window only lays them out.
@@ -26,9 +27,10 @@ class StatisticsDialog : public QDialog
     Q_OBJECT
 
 public:
-    // Opens on the current board's size when it was played, else on the last game's.
+    // Opens on the current board's size and exercise when they were played, else on the
+    // last game's.
     StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
-                     QWidget *parent = nullptr);
+                     QWidget *parent = nullptr, const zorkan::Exercise &currentExercise = {});
     ~StatisticsDialog() override;
 
     static constexpr int LastGamesShown = 20;
@@ -46,8 +48,9 @@ public:
     QPushButton *clearButton;
     QPushButton *closeButton;
 
-    // The board size shown.
+    // The board size and exercise shown.
     zorkan::BoardSize shownSize() const;
+    zorkan::Exercise shownExercise() const;
 
     // Sizes the window for room, the part of a screen it may take with its frame
     // subtracted: as large as on a 1024 x 768 screen where that fits, never larger than
@@ -56,11 +59,15 @@ public:
     void fitInto(QSize room);
 
 private:
-    void load(zorkan::BoardSize preferred);
+    // A board size and an exercise's variant name: the games one choice shows. Classic
+    // games list first, as "classic" sorts before the other names.
+    using Played = std::pair<zorkan::BoardSize, QByteArray>;
+
+    void load(zorkan::BoardSize preferred, const zorkan::Exercise &preferredExercise);
     void showSize(int index);
     void clearClicked();
 
     QString m_historyFile;
     // Shared with the chart, which keeps the shown size's games without a copy.
-    std::map<zorkan::BoardSize, std::shared_ptr<const std::vector<zorkan::HistoryEntry>>> m_sizes;
+    std::map<Played, std::shared_ptr<const std::vector<zorkan::HistoryEntry>>> m_sizes;
 };
