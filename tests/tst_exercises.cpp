@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The exercises in the main window: whole games clicked through, the menu, the colours,
 // the dot, the stored choice and the statistics window's choice of them.
+#include "filesupport.h"
 #include "history/exercisechoice.h"
 #include "history/historyfile.h"
 #include "testregistry.h"
@@ -224,6 +225,25 @@ private slots:
         QVERIFY(!fixture.window->Timer1->isActive());
         QCOMPARE(fixture.window->statusText(),
                  QStringLiteral("Лучшее («Обратный счёт + точка», 6 × 4): ещё нет"));
+    }
+
+    void choiceThatCannotBeStoredStillHolds()
+    {
+        ExerciseWindow fixture;
+        // A folder's place taken by a file: no settings file can be made there.
+        const QString blocker = fixture.folder.filePath(QStringLiteral("blocker"));
+        QVERIFY(zorkan::testing::writeFile(blocker, "x"));
+        fixture.window->setSettingsFile(blocker + QStringLiteral("/zorkan.conf"));
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        zorkan::testing::ErrorBoxCatcher errors;
+        errors.expectOne();
+        fixture.choose({ExerciseKind::Letters});
+        QTRY_COMPARE(errors.seen, 1);
+        QVERIFY(errors.text.contains(blocker));
+        QCOMPARE(fixture.window->game().exercise(), Exercise{ExerciseKind::Letters});
+        QCOMPARE(fixture.window->Label1->text(), QStringLiteral("А"));
+        QCOMPARE(fixture.cellOfPlace(1)->P->text(), QStringLiteral("А"));
     }
 
     void choiceSurvivesARestart()

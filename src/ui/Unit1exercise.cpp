@@ -66,10 +66,12 @@ void TForm1::chooseExercise(const zorkan::Exercise &exercise)
         setCellColour(k, zorkan::ItemColour::Plain);
     setIndicatorColour(zorkan::ItemColour::Plain);
     showExercise(true);
-    if (!m_settingsFile.isEmpty())
-        zorkan::saveExercise(m_settingsFile, m_game.exercise());
+    // The new game first: a choice that cannot be stored still holds for this session,
+    // and the game running must never mix the old deal with the new exercise.
     if (playing)
         Button1Click();
+    if (!m_settingsFile.isEmpty())
+        zorkan::saveExercise(m_settingsFile, m_game.exercise());
 }
 
 void TForm1::showExercise(bool readBest)
