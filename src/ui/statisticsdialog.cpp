@@ -215,6 +215,14 @@ void StatisticsDialog::load(zorkan::BoardSize preferred, const zorkan::Exercise 
             wanted = lastPlayed;
     }
     for (auto &[size, games] : zorkan::gamesBySize(std::move(reading.games))) {
+        // Most sizes hold only classic games: their list is kept as it is.
+        if (std::all_of(games.begin(), games.end(),
+                        [](const auto &game) { return game.variant.isPlainClassic(); })) {
+            m_sizes.emplace(
+                Played{size, zorkan::Exercise{}.variantName()},
+                std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(games)));
+            continue;
+        }
         std::map<QByteArray, std::vector<zorkan::HistoryEntry>> variants;
         for (zorkan::HistoryEntry &game : games)
             variants[game.variant.variantName()].push_back(std::move(game));
