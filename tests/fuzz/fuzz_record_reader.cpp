@@ -22,11 +22,14 @@ void require(bool condition, const char *what)
     }
 }
 
+// b as written from a: a line break in a name edited into the file is written as a space.
 bool sameFields(const zorkan::Board &a, const zorkan::Board &b)
 {
-    return a.RecordName == b.RecordName && a.RecordTime == b.RecordTime &&
-           a.CellWidth == b.CellWidth && a.CellHeight == b.CellHeight && a.Columns == b.Columns &&
-           a.Rows == b.Rows && a.CellCount == b.CellCount;
+    QString name = a.RecordName;
+    name.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return name == b.RecordName && a.RecordTime == b.RecordTime && a.CellWidth == b.CellWidth &&
+           a.CellHeight == b.CellHeight && a.Columns == b.Columns && a.Rows == b.Rows &&
+           a.CellCount == b.CellCount;
 }
 
 } // namespace
