@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Program entry: the application and its one main window.
 
+#include "history/dailygoal.h"
 #include "history/historyfile.h"
 #include "record/recordfile.h"
 #include "ui/Unit1.h"
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
         // The window opens centred on the primary screen.
         TForm1 window(zorkan::openingScreenWidth(), zorkan::defaultRecordFilePath());
         window.setHistoryFile(zorkan::defaultHistoryFilePath());
+        window.setSettingsFile(zorkan::defaultSettingsFilePath());
         window.centreOnPrimaryScreen();
         window.show();
         // Qt's own texts first appear in dialogs and menus opened later, never in the first

@@ -10,6 +10,7 @@
 #include "ui/Unit4.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
+#include "ui/exercisemenu.h"
 #include "widgetsupport.h"
 
 #include <QElapsedTimer>
@@ -153,7 +154,8 @@ private slots:
         QCOMPARE(form.N1->text(), QStringLiteral("Настройки"));
         QCOMPARE(form.N1->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(form.N2->text(), QStringLiteral("О программе"));
-        QCOMPARE(form.MainMenu1->actions(), (QList<QAction *>{form.N1, form.N2, form.N3}));
+        QCOMPARE(form.MainMenu1->actions(),
+                 (QList<QAction *>{form.N1, form.N2, form.N3, form.N4->menuAction()}));
         QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         for (int k = 1; k <= 24; ++k)
             QVERIFY(form.Cells[k]->P->text().isEmpty());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace zorkan {
 
@@ -14,6 +15,9 @@ namespace {
 // boards can reach states that no single swap repairs; on 6 x 4 and larger a repair
 // almost always succeeds within a few draws, so the bound never changes their deals.
 constexpr int MaxDrawsPerCell = 256;
+// Fresh deals a reshuffle tries before it leaves the cells as they were: a few cells
+// left in a row may have only the deal they hold.
+constexpr int MaxReshuffles = 32;
 
 // Each cell's orthogonal neighbours, in the order left, right, above, below. A repair
 // tests neighbours thousands of times on a large board; listing them once per board
@@ -116,6 +120,36 @@ public:
         return true;
     }
 
+    // The same over the given cells only; the others keep their numbers but count as
+    // neighbours.
+    void shuffleAmong(const std::vector<int> &cells)
+    {
+        const int count = int(cells.size());
+        for (const int j : cells)
+            std::swap(m_numbers[j], m_numbers[cells[size_t(m_draws.draw() % count)]]);
+    }
+
+    bool repairAmong(const std::vector<int> &cells)
+    {
+        const int count = int(cells.size());
+        for (const int j : cells) {
+            int drawsLeft = MaxDrawsPerCell;
+            while (hasConsecutiveNeighbour(j)) {
+                int partner = 0;
+                do {
+                    if (drawsLeft-- == 0)
+                        return false;
+                    partner = cells[size_t(m_draws.draw() % count)];
+                } while (partner == j);
+                std::swap(m_numbers[j], m_numbers[partner]);
+                if (!hasConsecutiveNeighbour(j) && !hasConsecutiveNeighbour(partner))
+                    break;
+                std::swap(m_numbers[j], m_numbers[partner]);
+            }
+        }
+        return true;
+    }
+
 private:
     int drawCell() { return 1 + m_draws.draw() % m_cellCount; }
 
@@ -175,6 +209,27 @@ void Board::ArrangeNumbers(DrawSource &draws)
             Numbers[i] = i;
         dealer.shuffle();
     } while (!dealer.repair());
+}
+
+bool Board::reshuffleFrom(int firstRemaining, DrawSource &draws)
+{
+    std::vector<int> cells;
+    cells.reserve(size_t(CellCount));
+    for (int k = 1; k <= CellCount; ++k) {
+        if (Numbers[k] >= firstRemaining)
+            cells.push_back(k);
+    }
+    if (cells.size() < 2)
+        return false;
+    const std::array<int, MaxCells + 1> before = Numbers;
+    Dealer dealer(Numbers, Columns, CellCount, draws);
+    for (int attempt = 0; attempt < MaxReshuffles; ++attempt) {
+        dealer.shuffleAmong(cells);
+        if (dealer.repairAmong(cells))
+            return true;
+    }
+    Numbers = before;
+    return false;
 }
 
 } // namespace zorkan

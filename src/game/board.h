@@ -73,6 +73,14 @@ public:
     // Deals 1..CellCount afresh so that no two consecutive numbers touch orthogonally.
     void ArrangeNumbers();
     void ArrangeNumbers(DrawSource &draws);
+
+    // Deals the numbers from firstRemaining up again among the cells that hold them,
+    // so that again no two consecutive numbers touch: the cells of smaller numbers keep
+    // theirs, and the number firstRemaining - 1 counts as a neighbour to avoid. Any deal
+    // from ArrangeNumbers or from this keeps the rule over all numbers. When the cells
+    // left allow no deal within a few tries, the numbers stay where they were. Returns
+    // whether they were dealt (the new deal may happen to be the old one).
+    bool reshuffleFrom(int firstRemaining, DrawSource &draws);
 };
 
 } // namespace zorkan

@@ -2,6 +2,8 @@
 // What the game tells its view about a game whose last number was found.
 #pragma once
 
+#include "exercise.h"
+
 #include <QString>
 
 #include <vector>
@@ -20,7 +22,8 @@ struct FoundNumber
 
 // One finished game: the board it was played on, the time box's text when the clock
 // stopped (locale's decimal separator), the releases on wrong numbered cells, and the
-// numbers found, number n in slot n - 1. The found moments never fall; the last one
+// numbers found, number n in slot n - 1 (in an exercise, the n-th item found), and the
+// exercise played. The found moments never fall; the last one
 // is the game's time on the monotonic clock, which agrees with the time box within its
 // tenth while the clock's ticks come on time (see GameView::monotonicMilliseconds).
 struct FinishedGame
@@ -32,6 +35,7 @@ struct FinishedGame
     QString timeText;
     int misses = 0;
     std::vector<FoundNumber> found{};
+    Exercise exercise{};
 };
 
 } // namespace zorkan

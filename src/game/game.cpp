@@ -16,6 +16,11 @@ void Game::start()
 
 void Game::start(DrawSource &draws)
 {
+    if (!m_exercise.isPlainClassic()) {
+        startExercise(draws);
+        return;
+    }
+    m_items.clear();
     ArrangeNumbers(draws);
     for (int k = 1; k <= CellCount; ++k)
         m_view.setCellCaption(k, integerText(Numbers[k]));
@@ -40,6 +45,10 @@ void Game::release(int cell)
 {
     if (!m_view.clockRunning())
         return;
+    if (!m_items.empty()) {
+        releaseInExercise(cell);
+        return;
+    }
     // Cells are blank when new settings were applied during a game.
     const QString caption = m_view.cellCaption(cell);
     if (caption.isEmpty())
@@ -49,11 +58,7 @@ void Game::release(int cell)
         return;
     }
 
-    // A clock that went back (a broken source) gives 0, not a negative moment; a game of
-    // more than 24 days stops counting.
-    const qint64 elapsed = std::clamp<qint64>(m_view.monotonicMilliseconds() - m_startedAt, 0,
-                                              std::numeric_limits<int>::max());
-    m_found.push_back({int(elapsed), cell});
+    m_found.push_back({int(foundMoment()), cell});
     ++NextNumber;
     if (NextNumber == CellCount + 1) {
         NextNumber = CellCount;
@@ -65,6 +70,84 @@ void Game::release(int cell)
             m_view.setCellCaption(k, QString());
     }
     m_view.setIndicatorText(integerText(NextNumber));
+}
+
+qint64 Game::foundMoment() const
+{
+    // A clock that went back (a broken source) gives 0, not a negative moment; a game of
+    // more than 24 days stops counting.
+    return std::clamp<qint64>(m_view.monotonicMilliseconds() - m_startedAt, 0,
+                              std::numeric_limits<int>::max());
+}
+
+void Game::startExercise(DrawSource &draws)
+{
+    if (!exerciseFits(m_exercise.kind, CellCount))
+        m_exercise.kind = ExerciseKind::Classic;
+    m_items = findingOrder(m_exercise.kind, CellCount);
+    // The places in the finding order are dealt as the classic numbers are, so no two
+    // items found one after the other touch.
+    ArrangeNumbers(draws);
+    if (m_exercise.shuffle)
+        m_reshuffleDraws.emplace(std::uint32_t(draws.draw()));
+    else
+        m_reshuffleDraws.reset();
+    for (int k = 1; k <= CellCount; ++k)
+        showItem(k);
+    NextNumber = 1;
+    m_misses = 0;
+    m_found.clear();
+    m_found.reserve(size_t(CellCount));
+    m_startedAt = m_view.monotonicMilliseconds();
+    showNextItem();
+    m_view.setTimeText(QStringLiteral("0"));
+    if (!m_view.clockRunning())
+        m_view.startClock();
+}
+
+void Game::releaseInExercise(int cell)
+{
+    // A blank cell that is no hidden find is a board blanked by new settings.
+    const bool hiddenFind = m_exercise.hide && Numbers[cell] < NextNumber;
+    if (m_view.cellCaption(cell).isEmpty() && !hiddenFind)
+        return;
+    if (Numbers[cell] != NextNumber) {
+        ++m_misses;
+        return;
+    }
+    m_found.push_back({int(foundMoment()), cell});
+    if (NextNumber == CellCount) {
+        m_view.stopClock();
+        m_view.gameFinished(FinishedGame{Columns, Rows, CellWidth, CellHeight, m_view.timeText(),
+                                         m_misses, m_found, m_exercise});
+        for (int k = 1; k <= CellCount; ++k)
+            m_view.setCellCaption(k, QString());
+        return;
+    }
+    if (m_exercise.hide)
+        m_view.setCellCaption(cell, QString());
+    ++NextNumber;
+    if (m_reshuffleDraws && reshuffleFrom(NextNumber, *m_reshuffleDraws)) {
+        for (int k = 1; k <= CellCount; ++k) {
+            if (Numbers[k] >= NextNumber)
+                showItem(k);
+        }
+    }
+    showNextItem();
+}
+
+void Game::showItem(int cell)
+{
+    const Item &item = m_items[size_t(Numbers[cell] - 1)];
+    m_view.setCellCaption(cell, item.label);
+    m_view.setCellColour(cell, item.colour);
+}
+
+void Game::showNextItem()
+{
+    const Item &item = m_items[size_t(NextNumber - 1)];
+    m_view.setIndicatorText(item.label);
+    m_view.setIndicatorColour(item.colour);
 }
 
 void Game::RecordCheck()

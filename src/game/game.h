@@ -3,9 +3,11 @@
 #pragma once
 
 #include "board.h"
+#include "exercise.h"
 #include "finishedgame.h"
 #include "gameview.h"
 
+#include <optional>
 #include <vector>
 
 namespace zorkan {
@@ -42,8 +44,28 @@ public:
     // Compares the finished game's time with the record; an equal time is a new record.
     void RecordCheck();
 
+    // The exercise the next START deals. Outside the plain classic game, Numbers holds
+    // each cell's place in the finding order (1 is found first), the cells show the
+    // items of those places, and a release counts by that place, not by the caption.
+    // Only the plain classic game is compared with the record. Letters on a board larger
+    // than the alphabet are played as the classic game with the same switches.
+    void setExercise(const Exercise &exercise) { m_exercise = exercise; }
+    const Exercise &exercise() const { return m_exercise; }
+    // The items of the game dealt last, in finding order; empty in the plain classic game.
+    const std::vector<Item> &items() const { return m_items; }
+
 private:
+    void startExercise(DrawSource &draws);
+    void releaseInExercise(int cell);
+    void showItem(int cell);
+    void showNextItem();
+    qint64 foundMoment() const;
+
     GameView &m_view;
+    Exercise m_exercise;
+    std::vector<Item> m_items;
+    // Deals the cells again after each find; seeded from START's draws.
+    std::optional<SeededDraws> m_reshuffleDraws;
     int m_misses = 0;
     qint64 m_startedAt = 0;
     std::vector<FoundNumber> m_found;

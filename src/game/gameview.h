@@ -2,6 +2,8 @@
 // What the game and the record file reach on screen.
 #pragma once
 
+#include "exercise.h"
+
 #include <QString>
 
 namespace zorkan {
@@ -34,6 +36,14 @@ public:
     // Cells are numbered from 1.
     virtual QString cellCaption(int cell) const = 0;
     virtual void setCellCaption(int cell, const QString &text) = 0;
+
+    // The colours of the exercises' items; the classic game never sets them.
+    virtual void setCellColour(int cell, ItemColour colour)
+    {
+        Q_UNUSED(cell)
+        Q_UNUSED(colour)
+    }
+    virtual void setIndicatorColour(ItemColour colour) { Q_UNUSED(colour) }
 
     virtual void setStatusText(const QString &text) = 0;
 

@@ -216,6 +216,7 @@ std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTi
     entry.cellHeight = game.cellHeight;
     entry.tenths = int(tenths);
     entry.misses = game.misses;
+    entry.variant = game.exercise;
     if (splitTimesFit(game.found, game.columns * game.rows, entry.tenths))
         entry.found = game.found;
     return entry;
@@ -238,7 +239,7 @@ QByteArray encodeHistoryLine(const HistoryEntry &entry)
         line += ',' + QByteArray::number(field);
     line += ',' + QByteArray::number(entry.tenths / 10) + '.' +
             QByteArray::number(entry.tenths % 10) + ',' + QByteArray::number(entry.misses) + ',' +
-            ClassicVariant + ',';
+            entry.variant.variantName() + ',';
     if (splitTimesFit(entry.found, entry.columns * entry.rows, entry.tenths)) {
         appendNumberList(line, entry.found, &FoundNumber::milliseconds);
         line += ',';
@@ -285,7 +286,12 @@ std::optional<GameLine> gameLine(QByteArrayView line)
     }
     if (count != FieldCount && count != OldFieldCount)
         return std::nullopt;
+    // Nearly every line is a classic game's: the other names are looked up only for
+    // the rest.
+    std::optional<Exercise> variant = Exercise{};
     if (count == FieldCount && fields[7] != ClassicVariant)
+        variant = Exercise::fromVariantName(fields[7]);
+    if (!variant)
         return std::nullopt;
 
     const auto finished = finishedTime(fields[0]);
@@ -298,7 +304,7 @@ std::optional<GameLine> gameLine(QByteArrayView line)
     if (!finished || !columns || !rows || !cellWidth || !cellHeight || !time || !misses)
         return std::nullopt;
     GameLine game{{finished->first, finished->second, *columns, *rows, *cellWidth, *cellHeight,
-                   *time, *misses},
+                   *time, *misses, *variant},
                   {},
                   {}};
     if (count == FieldCount) {

@@ -29,12 +29,8 @@ constexpr int MaxFoundMilliseconds = 999'999'999;
 // tenth unless the ticks came late for a while (a stalled system).
 constexpr int MaxSplitDriftMilliseconds = 1000;
 
-// The kind of game played. Every game is classic today; a line of a kind this program
-// does not know is skipped, so that its times never mix with classic ones.
-enum class GameVariant
-{
-    Classic
-};
+// The kind of game played is an Exercise, kept by its variant name; a line of a kind
+// this program does not know is skipped, so that its times never mix with known ones.
 
 // One finished game as the history keeps it. The time is in tenths of a second, as the
 // clock counts, so that no rounding creeps in between the file and the figures.
@@ -49,7 +45,7 @@ struct HistoryEntry
     int cellHeight = 0;
     int tenths = 0;
     int misses = 0;
-    GameVariant variant = GameVariant::Classic;
+    Exercise variant{};
     // The split times: number n's found moment and cell in slot n - 1, fitting the game
     // (see splitTimesFit), or empty: a game kept before they were, or one whose moments
     // did not fit.
@@ -74,7 +70,8 @@ bool splitTimesFit(const std::vector<FoundNumber> &found, int cellCount, int ten
 std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTime &finished);
 
 // The entry's line, ending in LF, in the same bytes whatever the locale:
-// "2026-12-15T09:41:07+03:00,3,3,85,85,4.2,2,classic,310 750 ... 4213,5 1 ... 9\n",
+// "2026-12-15T09:41:07+03:00,3,3,85,85,4.2,2,classic,310 750 ... 4213,5 1 ... 9\n"
+// (another exercise's name in place of "classic", see Exercise::variantName),
 // the found moments and the cells each a list separated by single blanks. Split times
 // that do not fit the game are left out: "...,12.3,2,classic,,\n".
 QByteArray encodeHistoryLine(const HistoryEntry &entry);

@@ -7,6 +7,7 @@
 #include "Unit4.h"
 #include "dialogparts.h"
 #include "errorbox.h"
+#include "exercisemenu.h"
 #include "fonts.h"
 #include "game/errors.h"
 #include "game/finishedgame.h"
@@ -57,6 +58,7 @@ TForm1::TForm1(int screenWidth, const QString &recordFile, QWidget *parent)
 
     createCells();
     LayoutCells();
+    showExercise(false);
     // FormActivate also sizes the board's font from cell 1, so it is set once, there.
     FormActivate();
 }
@@ -158,6 +160,13 @@ void TForm1::buildComponents()
     N3->setShortcut(Qt::Key_F3);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
 
+    N4 = new ExerciseMenu(MainMenu1);
+    MainMenu1->addMenu(N4);
+    N4->onChosen = [this](const zorkan::Exercise &exercise) {
+        zorkan::guarded(this, [this, &exercise] { chooseExercise(exercise); });
+    };
+    fixationDot = new FixationDot(MP);
+
     stack->addWidget(Panel1);
     stack->addWidget(StatusBar1);
     stack->addWidget(MP);
@@ -197,6 +206,8 @@ void TForm1::Recreate()
     MP->setUpdatesEnabled(false);
     createCells();
     LayoutCells();
+    // A new board size has its own best time, and may be too large for letters.
+    showExercise(true);
     MP->setUpdatesEnabled(true);
 }
 
@@ -226,6 +237,7 @@ void TForm1::LayoutCells()
     }
     // The board fits its cells and its 1-pixel bevel.
     MP->setFixedSize(right + 1, bottom + 1);
+    fixationDot->place(board.CellHeight);
 }
 
 void TForm1::FormActivate()
@@ -355,7 +367,8 @@ void TForm1::N2Click()
 void TForm1::N3Click()
 {
     zorkan::guarded(this, [this] {
-        StatisticsDialog dialog(m_historyFile, {m_game.Columns, m_game.Rows}, this);
+        StatisticsDialog dialog(m_historyFile, {m_game.Columns, m_game.Rows}, this, m_settingsFile,
+                                m_game.exercise());
         zorkan::centreOnGame(dialog, this);
         dialog.exec();
     });
@@ -410,7 +423,8 @@ void TForm1::setCellCaption(int cell, const QString &text)
 
 void TForm1::setStatusText(const QString &text)
 {
-    m_statusLabel->setText(text);
+    m_recordStatus = text;
+    showStatus();
 }
 
 void TForm1::openNewRecordDialog()
@@ -431,6 +445,10 @@ void TForm1::gameFinished(const zorkan::FinishedGame &game)
     const auto entry = zorkan::historyEntry(game, QDateTime::currentDateTime());
     if (!entry)
         return;
+    if (!game.exercise.isPlainClassic() && (!m_exerciseBest || entry->tenths < *m_exerciseBest)) {
+        m_exerciseBest = entry->tenths;
+        showStatus();
+    }
     try {
         zorkan::appendFinishedGame(m_historyFile, *entry);
     } catch (...) {

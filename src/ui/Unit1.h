@@ -10,7 +10,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
+class ExerciseMenu;
+class FixationDot;
 class QAction;
 class QFrame;
 class QLabel;
@@ -47,6 +50,9 @@ public:
     QLineEdit *Edit1;
     QAction *N2;
     QAction *N3;
+    // "Упражнение": the exercise and its switches.
+    ExerciseMenu *N4;
+    FixationDot *fixationDot;
 
     // The settings, record and deal.
     zorkan::Game &game() { return m_game; }
@@ -59,9 +65,22 @@ public:
     // after the window appears, and the game starts with the defaults.
     QString startupError() const { return m_startupError; }
 
-    // Where finished games are kept; none are kept while it is empty.
-    void setHistoryFile(const QString &path) { m_historyFile = path; }
+    // Where finished games are kept; none are kept while it is empty. The status line's
+    // best time of an exercise comes from it.
+    void setHistoryFile(const QString &path)
+    {
+        m_historyFile = path;
+        showExercise(true);
+    }
     QString historyFile() const { return m_historyFile; }
+
+    // Where the chosen exercise is kept; none is kept while it is empty. Setting it reads
+    // the choice stored there.
+    void setSettingsFile(const QString &path);
+    QString settingsFile() const { return m_settingsFile; }
+    // The player chose an exercise: it is stored, a running game ends as START would end
+    // it, and the board, the menu and the status line show the new one.
+    void chooseExercise(const zorkan::Exercise &exercise);
 
     // Where the moments numbers are found come from: milliseconds on a clock that never
     // goes back. By default a QElapsedTimer started with the window; tests set their own.
@@ -106,6 +125,8 @@ private:
     qint64 monotonicMilliseconds() const override;
     QString cellCaption(int cell) const override;
     void setCellCaption(int cell, const QString &text) override;
+    void setCellColour(int cell, zorkan::ItemColour colour) override;
+    void setIndicatorColour(zorkan::ItemColour colour) override;
     void setStatusText(const QString &text) override;
     void openNewRecordDialog() override;
     void gameFinished(const zorkan::FinishedGame &game) override;
@@ -115,6 +136,11 @@ private:
     // Moves the indicator out from under START and the time box where the strip has room.
     void keepIndicatorInSight();
     void cellReleased(int slot);
+    // Shows the chosen exercise on the board, the menu and the status line; letters on a
+    // board too large for them give way to the classic game. Reads the exercise's best
+    // time from the history when readBest is set.
+    void showExercise(bool readBest);
+    void showStatus();
 
     zorkan::Game m_game;
     QLabel *m_statusLabel = nullptr;
@@ -124,6 +150,12 @@ private:
     QString m_historyFile;
     // The history is a bonus: a failing disk is reported once, then games go on unkept.
     bool m_historyFailureShown = false;
+    QString m_settingsFile;
+    // What the record file's code last put on the status line: shown in the plain
+    // classic game only.
+    QString m_recordStatus;
+    // The chosen exercise's best time on this board, from the history.
+    std::optional<int> m_exerciseBest;
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_monotonicClock;
 };

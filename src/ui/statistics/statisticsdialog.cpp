@@ -29,10 +29,14 @@
 
 namespace {
 
-QString sizeText(zorkan::BoardSize size)
+// The classic game's choices name the size alone, as before there were exercises.
+QString sizeText(zorkan::BoardSize size, const zorkan::Exercise &exercise)
 {
-    return QStringLiteral("%1 × %2").arg(size.columns).arg(size.rows);
+    const QString text = QStringLiteral("%1 × %2").arg(size.columns).arg(size.rows);
+    return exercise.isPlainClassic() ? text : text + QStringLiteral(", ") + exercise.title();
 }
+
+constexpr int VariantRole = Qt::UserRole + 1;
 
 // A short stroke of the chart's best line: the check box's legend.
 QIcon lineIcon(const QColor &colour)
@@ -50,7 +54,8 @@ QIcon lineIcon(const QColor &colour)
 } // namespace
 
 StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
-                                   QWidget *parent, const QString &settingsFile)
+                                   QWidget *parent, const QString &settingsFile,
+                                   const zorkan::Exercise &currentExercise)
     : QDialog(parent), m_historyFile(historyFile), m_clock(&QDateTime::currentDateTime)
 {
     setWindowTitle(QStringLiteral("Статистика"));
@@ -130,7 +135,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     connect(dayTimer, &QTimer::timeout, this,
             [this] { zorkan::guarded(this, [this] { dayRolledOver(); }); });
 
-    load(currentSize);
+    load(currentSize, currentExercise);
 
     // The screen the main window is on, less the frame the desktop gives that window,
     // which this one gets too.
@@ -214,7 +219,13 @@ void StatisticsDialog::setClock(std::function<QDateTime()> clock)
     dayRolledOver();
 }
 
-void StatisticsDialog::load(zorkan::BoardSize preferred)
+zorkan::Exercise StatisticsDialog::shownExercise() const
+{
+    return zorkan::Exercise::fromVariantName(sizeChoice->currentData(VariantRole).toByteArray())
+        .value_or(zorkan::Exercise{});
+}
+
+void StatisticsDialog::load(zorkan::BoardSize preferred, const zorkan::Exercise &preferredExercise)
 {
     // The figures look at no more split times than the field map's: the older ones would
     // only cost time to read.
@@ -226,17 +237,46 @@ void StatisticsDialog::load(zorkan::BoardSize preferred)
     // The days count the games of every size, before they are parted by size.
     countDays(reading.games);
     m_sizes.clear();
-    for (auto &[size, games] : zorkan::gamesBySize(reading.games))
-        m_sizes.emplace(
-            size, std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(games)));
-    if (!m_sizes.count(preferred) && !reading.games.empty())
-        preferred = {reading.games.back().columns, reading.games.back().rows};
+    Played wanted{preferred, preferredExercise.variantName()};
+    if (!reading.games.empty()) {
+        const zorkan::HistoryEntry &last = reading.games.back();
+        const Played lastPlayed{{last.columns, last.rows}, last.variant.variantName()};
+        if (std::none_of(reading.games.begin(), reading.games.end(), [&](const auto &game) {
+                return zorkan::BoardSize{game.columns, game.rows} == preferred &&
+                       game.variant == preferredExercise;
+            }))
+            wanted = lastPlayed;
+    }
+    for (auto &[size, games] : zorkan::gamesBySize(std::move(reading.games))) {
+        // Most sizes hold only classic games: their list is kept as it is.
+        if (std::all_of(games.begin(), games.end(),
+                        [](const auto &game) { return game.variant.isPlainClassic(); })) {
+            m_sizes.emplace(
+                Played{size, zorkan::Exercise{}.variantName()},
+                std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(games)));
+            continue;
+        }
+        std::map<QByteArray, std::vector<zorkan::HistoryEntry>> variants;
+        for (zorkan::HistoryEntry &game : games)
+            variants[game.variant.variantName()].push_back(std::move(game));
+        for (auto &[variant, played] : variants)
+            m_sizes.emplace(
+                Played{size, variant},
+                std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(played)));
+    }
 
     const QSignalBlocker quiet(sizeChoice);
     sizeChoice->clear();
-    for (const auto &[size, games] : m_sizes)
-        sizeChoice->addItem(sizeText(size), QSize(size.columns, size.rows));
-    const int index = sizeChoice->findData(QSize(preferred.columns, preferred.rows));
+    int index = -1;
+    for (const auto &[played, games] : m_sizes) {
+        const auto &[size, variant] = played;
+        if (played == wanted)
+            index = sizeChoice->count();
+        sizeChoice->addItem(
+            sizeText(size, zorkan::Exercise::fromVariantName(variant).value_or(zorkan::Exercise{})),
+            QSize(size.columns, size.rows));
+        sizeChoice->setItemData(sizeChoice->count() - 1, variant, VariantRole);
+    }
     sizeChoice->setCurrentIndex(index);
     sizeChoice->setEnabled(!m_sizes.empty());
     clearButton->setEnabled(!m_sizes.empty());
@@ -246,7 +286,9 @@ void StatisticsDialog::load(zorkan::BoardSize preferred)
 void StatisticsDialog::showSize(int index)
 {
     static const std::vector<zorkan::HistoryEntry> none;
-    const auto found = index < 0 ? m_sizes.end() : m_sizes.find(shownSize());
+    const auto found =
+        index < 0 ? m_sizes.end()
+                  : m_sizes.find({shownSize(), sizeChoice->currentData(VariantRole).toByteArray()});
     const ProgressChart::Games shared = found != m_sizes.end() ? found->second : nullptr;
     const std::vector<zorkan::HistoryEntry> &games = shared ? *shared : none;
 
@@ -304,7 +346,7 @@ void StatisticsDialog::clearClicked()
     if (question.exec() != QMessageBox::Yes)
         return;
     zorkan::clearHistory(m_historyFile);
-    load(shownSize());
+    load(shownSize(), shownExercise());
 }
 
 #include "moc_statisticsdialog.cpp"

@@ -27,23 +27,25 @@ class ProgressChart;
 class SummaryPanel;
 class TrainingCalendar;
 
-// Reads the history file once when it opens and shows, for the chosen board size, on
-// tabs: the last game against the earlier ones and its numbers' times; the figures, a
-// chart of every game and the last games in a table; the field of view; and, over
-// every size, the days trained with the daily goal. It can clear the history after
-// asking. All figures come from src/history; the window and its parts (one file each in
-// this folder) only lay them out. Everything is computed when the window opens, when
-// the size changes and when the day rolls over while it is open.
+// Reads the history file once when it opens and shows, for the chosen board size and
+// exercise (only those played are offered), on tabs: the last game against the earlier
+// ones and its numbers' times; the figures, a chart of every game and the last games in
+// a table; the field of view; and, over every size, the days trained with the daily
+// goal. It can clear the history after asking. All figures come from src/history; the
+// window and its parts (one file each in this folder) only lay them out. Everything is
+// computed when the window opens, when the choice changes and when the day rolls over
+// while it is open.
 class StatisticsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Opens on the current board's size when it was played, else on the last game's.
-    // settingsFile: where the daily goal is kept.
+    // Opens on the current board's size and exercise when they were played, else on the
+    // last game's. settingsFile: where the daily goal is kept.
     StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
                      QWidget *parent = nullptr,
-                     const QString &settingsFile = zorkan::defaultSettingsFilePath());
+                     const QString &settingsFile = zorkan::defaultSettingsFilePath(),
+                     const zorkan::Exercise &currentExercise = {});
     ~StatisticsDialog() override;
 
     static constexpr int LastGamesShown = 20;
@@ -71,8 +73,9 @@ public:
     QPushButton *clearButton;
     QPushButton *closeButton;
 
-    // The board size shown.
+    // The board size and exercise shown.
     zorkan::BoardSize shownSize() const;
+    zorkan::Exercise shownExercise() const;
 
     // The local time now; QDateTime::currentDateTime unless a test sets another clock,
     // which counts the days again at once.
@@ -85,8 +88,12 @@ public:
     void fitInto(QSize room);
 
 private:
+    // A board size and an exercise's variant name: the games one choice shows. Classic
+    // games list first, as "classic" sorts before the other names.
+    using Played = std::pair<zorkan::BoardSize, QByteArray>;
+
     QWidget *makeProgressPage();
-    void load(zorkan::BoardSize preferred);
+    void load(zorkan::BoardSize preferred, const zorkan::Exercise &preferredExercise);
     void showSize(int index);
     void countDays(const std::vector<zorkan::HistoryEntry> &games);
     void dayRolledOver();
@@ -95,5 +102,5 @@ private:
     QString m_historyFile;
     std::function<QDateTime()> m_clock;
     // Shared with the chart, which keeps the shown size's games without a copy.
-    std::map<zorkan::BoardSize, std::shared_ptr<const std::vector<zorkan::HistoryEntry>>> m_sizes;
+    std::map<Played, std::shared_ptr<const std::vector<zorkan::HistoryEntry>>> m_sizes;
 };

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+#include "exercisemenu.h"
+
+#include <QActionGroup>
+#include <QPainter>
+
+#include <algorithm>
+
+using zorkan::Exercise;
+using zorkan::ExerciseKind;
+
+ExerciseMenu::ExerciseMenu(QWidget *parent) : QMenu(QStringLiteral("Упражнение"), parent)
+{
+    setObjectName(QStringLiteral("N4"));
+    // The reason letters are unavailable is their tooltip.
+    setToolTipsVisible(true);
+    auto *kinds = new QActionGroup(this);
+    kinds->setExclusive(true);
+    const auto addKind = [this, kinds](ExerciseKind kind, const char *name) {
+        QAction *action = addAction(zorkan::exerciseTitle(kind));
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        kinds->addAction(action);
+        return action;
+    };
+    classic = addKind(ExerciseKind::Classic, "exerciseClassic");
+    redBlack = addKind(ExerciseKind::RedBlack, "exerciseRedBlack");
+    reverse = addKind(ExerciseKind::Reverse, "exerciseReverse");
+    letters = addKind(ExerciseKind::Letters, "exerciseLetters");
+    classic->setChecked(true);
+    addSeparator();
+    const auto addSwitch = [this](const QString &text, const char *name) {
+        QAction *action = addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setCheckable(true);
+        return action;
+    };
+    dot = addSwitch(QStringLiteral("Точка в центре"), "exerciseDot");
+    hide = addSwitch(QStringLiteral("Скрывать найденные"), "exerciseHide");
+    shuffle = addSwitch(QStringLiteral("Перемешивать после хода"), "exerciseShuffle");
+
+    // Only the player's own choices reach onChosen: showExercise sets checks without a
+    // trigger.
+    for (QAction *action : {classic, redBlack, reverse, letters, dot, hide, shuffle}) {
+        connect(action, &QAction::triggered, this, [this] {
+            if (onChosen)
+                onChosen(checkedExercise());
+        });
+    }
+}
+
+QAction *ExerciseMenu::kindAction(ExerciseKind kind) const
+{
+    switch (kind) {
+    case ExerciseKind::RedBlack:
+        return redBlack;
+    case ExerciseKind::Reverse:
+        return reverse;
+    case ExerciseKind::Letters:
+        return letters;
+    case ExerciseKind::Classic:
+        break;
+    }
+    return classic;
+}
+
+void ExerciseMenu::showExercise(const Exercise &exercise)
+{
+    kindAction(exercise.kind)->setChecked(true);
+    dot->setChecked(exercise.dot);
+    hide->setChecked(exercise.hide);
+    shuffle->setChecked(exercise.shuffle);
+}
+
+void ExerciseMenu::showBoard(int cellCount)
+{
+    const bool fits = zorkan::exerciseFits(ExerciseKind::Letters, cellCount);
+    letters->setEnabled(fits);
+    letters->setToolTip(fits ? QString()
+                             : QStringLiteral("Буквы — только для полей до %1 клеток: "
+                                              "в алфавите %1 буквы.")
+                                   .arg(zorkan::MaxLetterCells));
+}
+
+Exercise ExerciseMenu::checkedExercise() const
+{
+    Exercise exercise;
+    for (const ExerciseKind kind :
+         {ExerciseKind::RedBlack, ExerciseKind::Reverse, ExerciseKind::Letters}) {
+        if (kindAction(kind)->isChecked())
+            exercise.kind = kind;
+    }
+    exercise.dot = dot->isChecked();
+    exercise.hide = hide->isChecked();
+    exercise.shuffle = shuffle->isChecked();
+    return exercise;
+}
+
+FixationDot::FixationDot(QWidget *board) : QWidget(board)
+{
+    setObjectName(QStringLiteral("fixationDot"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    hide();
+}
+
+void FixationDot::place(int cellHeight)
+{
+    // Small beside a number, yet found at once on large cells.
+    const int size = std::clamp(cellHeight / 6, 6, 16);
+    const QWidget *board = parentWidget();
+    setGeometry(board->width() / 2 - size / 2, board->height() / 2 - size / 2, size, size);
+    raise();
+}
+
+void FixationDot::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    // Blue: neither the red nor the black of the numbers, nor the indicator's green.
+    painter.setBrush(QColor(0, 70, 220));
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}

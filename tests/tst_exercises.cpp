@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+// The exercises in the main window: whole games clicked through, the menu, the colours,
+// the dot, the stored choice and the statistics window's choice of them.
+#include "filesupport.h"
+#include "history/exercisechoice.h"
+#include "history/historyfile.h"
+#include "testregistry.h"
+#include "ui/Unit4.h"
+#include "ui/exercisemenu.h"
+#include "ui/statistics/statisticsdialog.h"
+#include "widgetsupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+
+using zorkan::Exercise;
+using zorkan::ExerciseKind;
+using zorkan::testing::WindowFixture;
+
+namespace {
+
+// Closes and counts the new-record dialogs that open while it lives.
+class RecordDialogWatch : public QObject
+{
+public:
+    RecordDialogWatch() { qApp->installEventFilter(this); }
+    ~RecordDialogWatch() override { qApp->removeEventFilter(this); }
+    int opened = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *dialog = qobject_cast<TForm4 *>(watched);
+            dialog && event->type() == QEvent::Show) {
+            ++opened;
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+};
+
+struct ExerciseWindow : WindowFixture
+{
+    QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
+
+    ExerciseWindow() { window->setSettingsFile(settingsFile); }
+
+    void reopen()
+    {
+        open(1024);
+        window->setSettingsFile(settingsFile);
+    }
+
+    // Chooses the exercise as the player would: by the menu's items.
+    void choose(const Exercise &exercise) const
+    {
+        ExerciseMenu *menu = window->N4;
+        QAction *kind = exercise.kind == ExerciseKind::RedBlack  ? menu->redBlack
+                        : exercise.kind == ExerciseKind::Reverse ? menu->reverse
+                        : exercise.kind == ExerciseKind::Letters ? menu->letters
+                                                                 : menu->classic;
+        kind->trigger();
+        for (QAction *toggle : {menu->dot, menu->hide, menu->shuffle}) {
+            const bool wanted = toggle == menu->dot    ? exercise.dot
+                                : toggle == menu->hide ? exercise.hide
+                                                       : exercise.shuffle;
+            if (toggle->isChecked() != wanted)
+                toggle->trigger();
+        }
+    }
+
+    // A board of another size, as the settings dialog's Apply makes it.
+    void resizeBoard(int columns, int rows) const
+    {
+        zorkan::Game &game = window->game();
+        const int old = game.CellCount;
+        game.Columns = columns;
+        game.Rows = rows;
+        window->destroyCells(old);
+        game.CellCount = columns * rows;
+        window->Recreate();
+        window->FormActivate();
+    }
+
+    TFr *cellOfPlace(int place) const
+    {
+        for (int k = 1; k <= window->game().CellCount; ++k) {
+            if (window->game().Numbers[k] == place)
+                return window->Cells[k];
+        }
+        return nullptr;
+    }
+
+    QColor colourOf(const QLabel *label) const
+    {
+        return label->palette().color(QPalette::WindowText);
+    }
+
+    std::vector<zorkan::HistoryEntry> history() const
+    {
+        return zorkan::readHistory(historyFile).games;
+    }
+};
+
+} // namespace
+
+class ExercisesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void menuFollowsTheStatistics()
+    {
+        ExerciseWindow fixture;
+        ExerciseMenu *menu = fixture.window->N4;
+        QCOMPARE(menu->title(), QStringLiteral("Упражнение"));
+        QCOMPARE(fixture.window->MainMenu1->actions().last(), menu->menuAction());
+        QVERIFY(menu->classic->isChecked());
+        QVERIFY(menu->toolTipsVisible());
+        QCOMPARE(fixture.window->game().exercise(), Exercise{});
+        // A player who never opens the menu sees the record and keeps no settings file.
+        QCOMPARE(fixture.window->statusText(), QStringLiteral("Рекорд не установлен"));
+        QVERIFY(!QFile::exists(fixture.settingsFile));
+    }
+
+    void wholeGames_data()
+    {
+        QTest::addColumn<QByteArray>("variant");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        for (const char *variant :
+             {"red-black", "reverse", "letters", "classic+dot", "classic+hide",
+              "red-black+dot+hide+shuffle", "letters+shuffle", "reverse+dot+hide"}) {
+            QTest::addRow("%s 6 x 4", variant) << QByteArray(variant) << 6 << 4;
+            QTest::addRow("%s 3 x 3", variant) << QByteArray(variant) << 3 << 3;
+        }
+        QTest::addRow("reverse+shuffle 10 x 10") << QByteArray("reverse+shuffle") << 10 << 10;
+    }
+    void wholeGames()
+    {
+        QFETCH(QByteArray, variant);
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        ExerciseWindow fixture;
+        fixture.resizeBoard(columns, rows);
+        RecordDialogWatch dialogs;
+        const Exercise exercise = Exercise::fromVariantName(variant).value();
+        fixture.choose(exercise);
+        QCOMPARE(fixture.window->game().exercise(), exercise);
+        QCOMPARE(fixture.window->fixationDot->isVisibleTo(fixture.window.get()), exercise.dot);
+        fixture.clickStart();
+        const auto order = zorkan::findingOrder(exercise.kind, columns * rows);
+        const int cells = columns * rows;
+        for (int place = 1; place <= cells; ++place) {
+            const zorkan::Item &item = order[size_t(place - 1)];
+            QCOMPARE(fixture.window->Label1->text(), item.label);
+            TFr *cell = fixture.cellOfPlace(place);
+            QCOMPARE(cell->P->text(), item.label);
+            if (item.colour == zorkan::ItemColour::Red) {
+                QCOMPARE(fixture.colourOf(cell->P), QColor(200, 0, 0));
+                QCOMPARE(fixture.colourOf(fixture.window->Label1), QColor(200, 0, 0));
+            } else if (item.colour == zorkan::ItemColour::Black) {
+                QCOMPARE(fixture.colourOf(cell->P), QColor(Qt::black));
+                QCOMPARE(fixture.colourOf(fixture.window->Label1), QColor(Qt::black));
+            }
+            if (place == 2)
+                fixture.click(fixture.cellOfPlace(1));
+            fixture.click(cell);
+            if (place < cells)
+                QVERIFY(fixture.window->Timer1->isActive());
+        }
+        QVERIFY(!fixture.window->Timer1->isActive());
+        QCOMPARE(dialogs.opened, 0);
+        const auto games = fixture.history();
+        QCOMPARE(games.size(), size_t(1));
+        QCOMPARE(games.front().variant, exercise);
+        QCOMPARE(games.front().misses, 1);
+        QVERIFY(games.front().hasSplitTimes());
+        QVERIFY2(
+            fixture.window->statusText().startsWith(QStringLiteral("Лучшее («%1», %2 × %3): 0.")
+                                                        .arg(exercise.title())
+                                                        .arg(columns)
+                                                        .arg(rows)),
+            qPrintable(fixture.window->statusText()));
+        // The record stays the classic game's alone.
+        QCOMPARE(fixture.window->game().RecordTime, QStringLiteral("99"));
+        QVERIFY(!QFile::exists(fixture.recordFile));
+    }
+
+    void plainClassicStillBeatsTheRecord()
+    {
+        ExerciseWindow fixture;
+        RecordDialogWatch dialogs;
+        fixture.choose({ExerciseKind::Reverse});
+        fixture.choose({});
+        fixture.clickStart();
+        fixture.playToTheEnd();
+        QCOMPARE(dialogs.opened, 1);
+        QCOMPARE(fixture.history().front().variant, Exercise{});
+        // The cells show no leftover colour of another exercise.
+        QCOMPARE(fixture.colourOf(fixture.window->Label1), QColor(0, 128, 0));
+    }
+
+    void changingTheExerciseRestartsTheGame()
+    {
+        ExerciseWindow fixture;
+        fixture.clickStart();
+        fixture.click(fixture.cellShowing(1));
+        fixture.tickByHand(5);
+        fixture.window->Timer1->start();
+        fixture.choose({ExerciseKind::Reverse});
+        QVERIFY(fixture.window->Timer1->isActive());
+        QCOMPARE(fixture.window->Edit1->text(), QStringLiteral("0"));
+        QCOMPARE(fixture.window->Label1->text(), QStringLiteral("24"));
+        QCOMPARE(fixture.window->game().NextNumber, 1);
+        QVERIFY(fixture.history().empty());
+        QCOMPARE(fixture.window->statusText(),
+                 QStringLiteral("Лучшее («Обратный счёт», 6 × 4): ещё нет"));
+        // With the clock stopped, a change only shows the new choice.
+        fixture.window->Timer1->stop();
+        fixture.choose({ExerciseKind::Reverse, true});
+        QVERIFY(!fixture.window->Timer1->isActive());
+        QCOMPARE(fixture.window->statusText(),
+                 QStringLiteral("Лучшее («Обратный счёт + точка», 6 × 4): ещё нет"));
+    }
+
+    void choiceThatCannotBeStoredStillHolds()
+    {
+        ExerciseWindow fixture;
+        // A folder's place taken by a file: no settings file can be made there.
+        const QString blocker = fixture.folder.filePath(QStringLiteral("blocker"));
+        QVERIFY(zorkan::testing::writeFile(blocker, "x"));
+        fixture.window->setSettingsFile(blocker + QStringLiteral("/zorkan.conf"));
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        zorkan::testing::ErrorBoxCatcher errors;
+        errors.expectOne();
+        fixture.choose({ExerciseKind::Letters});
+        QTRY_COMPARE(errors.seen, 1);
+        QVERIFY(errors.text.contains(blocker));
+        QCOMPARE(fixture.window->game().exercise(), Exercise{ExerciseKind::Letters});
+        QCOMPARE(fixture.window->Label1->text(), QStringLiteral("А"));
+        QCOMPARE(fixture.cellOfPlace(1)->P->text(), QStringLiteral("А"));
+    }
+
+    void choiceSurvivesARestart()
+    {
+        ExerciseWindow fixture;
+        const Exercise chosen{ExerciseKind::RedBlack, false, true, true};
+        fixture.choose(chosen);
+        fixture.reopen();
+        QCOMPARE(fixture.window->game().exercise(), chosen);
+        QVERIFY(fixture.window->N4->redBlack->isChecked());
+        QVERIFY(!fixture.window->N4->dot->isChecked());
+        QVERIFY(fixture.window->N4->hide->isChecked());
+        QVERIFY(fixture.window->N4->shuffle->isChecked());
+        QCOMPARE(zorkan::loadExercise(fixture.settingsFile), chosen);
+    }
+
+    void lettersNeedASmallBoard()
+    {
+        ExerciseWindow fixture;
+        fixture.choose({ExerciseKind::Letters, true});
+        fixture.resizeBoard(6, 6);
+        ExerciseMenu *menu = fixture.window->N4;
+        QVERIFY(!menu->letters->isEnabled());
+        QVERIFY(menu->letters->toolTip().contains(QStringLiteral("33")));
+        // Letters give way to the classic game with the same switches, for this session.
+        QVERIFY(menu->classic->isChecked());
+        QCOMPARE(fixture.window->game().exercise(), (Exercise{ExerciseKind::Classic, true}));
+        fixture.resizeBoard(4, 8);
+        QVERIFY(menu->letters->isEnabled());
+        QVERIFY(!menu->letters->toolTip().contains(QStringLiteral("33")));
+        // A stored choice of letters meets a large board at start-up the same way, and
+        // stays stored.
+        fixture.window->game().Columns = 10;
+        fixture.window->game().Rows = 10;
+        fixture.window->SaveRecord();
+        fixture.reopen();
+        QVERIFY(!fixture.window->N4->letters->isEnabled());
+        QCOMPARE(fixture.window->game().exercise(), (Exercise{ExerciseKind::Classic, true}));
+        QCOMPARE(zorkan::loadExercise(fixture.settingsFile),
+                 (Exercise{ExerciseKind::Letters, true}));
+    }
+
+    void dotLetsClicksThrough()
+    {
+        ExerciseWindow fixture;
+        fixture.choose({ExerciseKind::Classic, true});
+        QFrame *board = fixture.window->MP;
+        QWidget *dot = fixture.window->fixationDot;
+        QVERIFY(dot->isVisibleTo(fixture.window.get()));
+        QVERIFY((dot->geometry().center() - board->rect().center()).manhattanLength() <= 2);
+        QWidget *hit = board->childAt(board->rect().center());
+        QVERIFY(hit);
+        QVERIFY(hit != dot);
+        QVERIFY(qobject_cast<TFr *>(hit) || qobject_cast<TFr *>(hit->parentWidget()));
+        // The dot stays over a new board's cells.
+        fixture.resizeBoard(5, 5);
+        QVERIFY((dot->geometry().center() - board->rect().center()).manhattanLength() <= 2);
+        QCOMPARE(board->children().last(), dot);
+        fixture.choose({});
+        QVERIFY(!dot->isVisibleTo(fixture.window.get()));
+    }
+
+    void statisticsChooseSizeAndExercise()
+    {
+        ExerciseWindow fixture;
+        RecordDialogWatch dialogs;
+        fixture.clickStart();
+        fixture.playToTheEnd();
+        const Exercise redBlack{ExerciseKind::RedBlack, true};
+        fixture.choose(redBlack);
+        for (int game = 0; game < 2; ++game) {
+            fixture.clickStart();
+            for (int place = 1; place <= 24; ++place)
+                fixture.click(fixture.cellOfPlace(place));
+        }
+        StatisticsDialog dialog(fixture.historyFile, {6, 4}, nullptr, fixture.settingsFile,
+                                redBlack);
+        QCOMPARE(dialog.sizeChoice->count(), 2);
+        QCOMPARE(dialog.sizeChoice->itemText(0), QStringLiteral("6 × 4"));
+        QCOMPARE(dialog.sizeChoice->itemText(1), QStringLiteral("6 × 4, Красно-чёрная + точка"));
+        QCOMPARE(dialog.shownExercise(), redBlack);
+        QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("2"));
+        dialog.sizeChoice->setCurrentIndex(0);
+        QCOMPARE(dialog.shownExercise(), Exercise{});
+        QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("1"));
+        // An exercise not played opens the last game's choice.
+        StatisticsDialog other(fixture.historyFile, {6, 4}, nullptr, fixture.settingsFile,
+                               {ExerciseKind::Letters});
+        QCOMPARE(other.sizeChoice->currentText(), QStringLiteral("6 × 4, Красно-чёрная + точка"));
+    }
+};
+
+ZORKAN_TEST_CLASS(tst_exercises, ExercisesTest)
+#include "tst_exercises.moc"
