@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -102,22 +103,7 @@ public:
     // cells already passed stay repaired. Returns false when a cell ran out of draws.
     bool repair()
     {
-        for (int j = 1; j <= m_cellCount; ++j) {
-            int drawsLeft = MaxDrawsPerCell;
-            while (hasConsecutiveNeighbour(j)) {
-                int partner = 0;
-                do {
-                    if (drawsLeft-- == 0)
-                        return false;
-                    partner = drawCell();
-                } while (partner == j);
-                std::swap(m_numbers[j], m_numbers[partner]);
-                if (!hasConsecutiveNeighbour(j) && !hasConsecutiveNeighbour(partner))
-                    break;
-                std::swap(m_numbers[j], m_numbers[partner]);
-            }
-        }
-        return true;
+        return repairEach(std::views::iota(1, m_cellCount + 1), [this] { return drawCell(); });
     }
 
     // The same over the given cells only; the others keep their numbers but count as
@@ -132,6 +118,15 @@ public:
     bool repairAmong(const std::vector<int> &cells)
     {
         const int count = int(cells.size());
+        return repairEach(cells, [&] { return cells[size_t(m_draws.draw() % count)]; });
+    }
+
+private:
+    int drawCell() { return 1 + m_draws.draw() % m_cellCount; }
+
+    template <typename Cells, typename DrawPartner>
+    bool repairEach(const Cells &cells, DrawPartner drawPartner)
+    {
         for (const int j : cells) {
             int drawsLeft = MaxDrawsPerCell;
             while (hasConsecutiveNeighbour(j)) {
@@ -139,7 +134,7 @@ public:
                 do {
                     if (drawsLeft-- == 0)
                         return false;
-                    partner = cells[size_t(m_draws.draw() % count)];
+                    partner = drawPartner();
                 } while (partner == j);
                 std::swap(m_numbers[j], m_numbers[partner]);
                 if (!hasConsecutiveNeighbour(j) && !hasConsecutiveNeighbour(partner))
@@ -149,9 +144,6 @@ public:
         }
         return true;
     }
-
-private:
-    int drawCell() { return 1 + m_draws.draw() % m_cellCount; }
 
     bool hasConsecutiveNeighbour(int k) const
     {
