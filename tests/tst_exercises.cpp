@@ -16,29 +16,10 @@
 
 using zorkan::Exercise;
 using zorkan::ExerciseKind;
+using zorkan::testing::NewRecordDialogCounter;
 using zorkan::testing::WindowFixture;
 
 namespace {
-
-// Closes and counts the new-record dialogs that open while it lives.
-class RecordDialogWatch : public QObject
-{
-public:
-    RecordDialogWatch() { qApp->installEventFilter(this); }
-    ~RecordDialogWatch() override { qApp->removeEventFilter(this); }
-    int opened = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (auto *dialog = qobject_cast<TForm4 *>(watched);
-            dialog && event->type() == QEvent::Show) {
-            ++opened;
-            QTimer::singleShot(0, dialog, &QDialog::reject);
-        }
-        return false;
-    }
-};
 
 struct ExerciseWindow : WindowFixture
 {
@@ -146,7 +127,7 @@ private slots:
         QFETCH(int, rows);
         ExerciseWindow fixture;
         fixture.resizeBoard(columns, rows);
-        RecordDialogWatch dialogs;
+        NewRecordDialogCounter dialogs;
         const Exercise exercise = Exercise::fromVariantName(variant).value();
         fixture.choose(exercise);
         QCOMPARE(fixture.window->game().exercise(), exercise);
@@ -193,7 +174,7 @@ private slots:
     void plainClassicStillBeatsTheRecord()
     {
         ExerciseWindow fixture;
-        RecordDialogWatch dialogs;
+        NewRecordDialogCounter dialogs;
         fixture.choose({ExerciseKind::Reverse});
         fixture.choose({});
         fixture.clickStart();
@@ -309,7 +290,7 @@ private slots:
     void statisticsChooseSizeAndExercise()
     {
         ExerciseWindow fixture;
-        RecordDialogWatch dialogs;
+        NewRecordDialogCounter dialogs;
         fixture.clickStart();
         fixture.playToTheEnd();
         const Exercise redBlack{ExerciseKind::RedBlack, true};

@@ -24,6 +24,7 @@
 
 using zorkan::testing::EnvironmentOverride;
 using zorkan::testing::ErrorBoxCatcher;
+using zorkan::testing::NewRecordDialogCounter;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
@@ -38,26 +39,6 @@ void saveBoard(WindowFixture &fixture, int cell, int columns, int rows)
     game.Rows = rows;
     fixture.window->SaveRecord();
 }
-
-// Closes and counts every new-record dialog that opens while it lives.
-class NewRecordDialogCounter : public QObject
-{
-public:
-    NewRecordDialogCounter() { qApp->installEventFilter(this); }
-    ~NewRecordDialogCounter() override { qApp->removeEventFilter(this); }
-    int opened = 0;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (auto *dialog = qobject_cast<TForm4 *>(watched);
-            dialog && event->type() == QEvent::Show) {
-            ++opened;
-            QTimer::singleShot(0, dialog, &QDialog::reject);
-        }
-        return false;
-    }
-};
 
 // Counts the widgets that paint while it is installed.
 class PaintRecorder : public QObject

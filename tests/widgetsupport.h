@@ -4,6 +4,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit4.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -18,6 +19,26 @@
 #include <functional>
 
 namespace zorkan::testing {
+
+// Closes and counts every new-record dialog that opens while it lives.
+class NewRecordDialogCounter : public QObject
+{
+public:
+    NewRecordDialogCounter() { qApp->installEventFilter(this); }
+    ~NewRecordDialogCounter() override { qApp->removeEventFilter(this); }
+    int opened = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *dialog = qobject_cast<TForm4 *>(watched);
+            dialog && event->type() == QEvent::Show) {
+            ++opened;
+            QTimer::singleShot(0, dialog, &QDialog::reject);
+        }
+        return false;
+    }
+};
 
 // Runs act on the next modal window of type T once it is open (a dialog's exec() or an
 // error box), from inside its event loop. Gives up after a few seconds.
