@@ -68,7 +68,7 @@ TrainingDays trainingDays(const std::vector<HistoryEntry> &games, QDate today)
 
 qint64 millisecondsToNextDay(const QDateTime &now)
 {
-    // In the same time spec or zone as now, so a day of 23 or 25 hours counts as one.
+    // In the same time zone as now, so a day of 23 or 25 hours counts as one.
     QDateTime midnight = now;
     midnight.setDate(now.date().addDays(1));
     midnight.setTime(QTime(0, 0));
