@@ -4,7 +4,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -103,7 +102,8 @@ public:
     // cells already passed stay repaired. Returns false when a cell ran out of draws.
     bool repair()
     {
-        return repairEach(std::views::iota(1, m_cellCount + 1), [this] { return drawCell(); });
+        return repairEach(
+            m_cellCount, [](int i) { return i + 1; }, [this] { return drawCell(); });
     }
 
     // The same over the given cells only; the others keep their numbers but count as
@@ -118,16 +118,21 @@ public:
     bool repairAmong(const std::vector<int> &cells)
     {
         const int count = int(cells.size());
-        return repairEach(cells, [&] { return cells[size_t(m_draws.draw() % count)]; });
+        return repairEach(
+            count, [&](int i) { return cells[size_t(i)]; },
+            [&] { return cells[size_t(m_draws.draw() % count)]; });
     }
 
 private:
     int drawCell() { return 1 + m_draws.draw() % m_cellCount; }
 
-    template <typename Cells, typename DrawPartner>
-    bool repairEach(const Cells &cells, DrawPartner drawPartner)
+    // Repairs the cells cellAt(0) to cellAt(count - 1) in turn, each with partners from
+    // drawPartner.
+    template <typename CellAt, typename DrawPartner>
+    bool repairEach(int count, CellAt cellAt, DrawPartner drawPartner)
     {
-        for (const int j : cells) {
+        for (int i = 0; i < count; ++i) {
+            const int j = cellAt(i);
             int drawsLeft = MaxDrawsPerCell;
             while (hasConsecutiveNeighbour(j)) {
                 int partner = 0;
