@@ -2,17 +2,14 @@
 // The daily goal: how many games a day the player means to play. Off unless set.
 #pragma once
 
+#include "settingsfile.h"
+
 #include <QString>
 
 namespace zorkan {
 
 constexpr int MaxDailyGoal = 100;
 constexpr char DailyGoalKey[] = "statistics/dailyGoal";
-
-// The settings of what the program adds to the classic game, an INI file:
-// $XDG_CONFIG_HOME (else ~/.config) + "/zorkan/zorkan.conf". The record file keeps only
-// what it always kept.
-QString defaultSettingsFilePath();
 
 // The goal of games per day stored in the settings file, 0 (no goal) when the file, the
 // key or a sensible value (0 to MaxDailyGoal) is missing.

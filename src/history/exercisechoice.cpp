@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "exercisechoice.h"
 
-#include "game/errors.h"
 #include "game/numbertext.h"
+#include "settingsfile.h"
 
 #include <QSettings>
 
@@ -17,12 +17,8 @@ Exercise loadExercise(const QString &settingsFile)
 
 void saveExercise(const QString &settingsFile, const Exercise &exercise)
 {
-    // QSettings creates the folder and replaces the file atomically when it syncs.
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.setValue(QLatin1String(ExerciseKey), QString::fromLatin1(exercise.variantName()));
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw Error(QStringLiteral("Не удалось сохранить настройки в %1").arg(settingsFile));
+    storeSetting(settingsFile, QLatin1String(ExerciseKey),
+                 QString::fromLatin1(exercise.variantName()));
 }
 
 std::optional<int> bestTenths(const std::vector<HistoryEntry> &games, int columns, int rows,

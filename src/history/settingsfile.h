@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The settings file of what the program adds to the classic game.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace zorkan {
+
+// The settings of what the program adds to the classic game, an INI file:
+// $XDG_CONFIG_HOME (else ~/.config) + "/zorkan/zorkan.conf". The record file keeps only
+// what it always kept.
+QString defaultSettingsFilePath();
+
+// Stores one value under key ("group/name"), creating the file and its folder; the other
+// settings in the file stay. Throws Error when the file cannot be written.
+void storeSetting(const QString &settingsFile, const QString &key, const QVariant &value);
+
+} // namespace zorkan
