@@ -2,11 +2,11 @@
 #include "fieldmapview.h"
 
 #include "history/statisticstext.h"
+#include "hovertext.h"
 
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -95,15 +95,8 @@ bool FieldMapGrid::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    const auto *help = static_cast<QHelpEvent *>(event);
-    const QString figure = figureAt(help->pos());
-    if (figure.isEmpty()) {
-        QToolTip::hideText();
-        event->ignore();
-    } else {
-        QToolTip::showText(help->globalPos(), figure, this);
-    }
-    return true;
+    auto &help = *static_cast<QHelpEvent *>(event);
+    return zorkan::showHoverText(*this, help, figureAt(help.pos()));
 }
 
 void FieldMapGrid::paintEvent(QPaintEvent *)

@@ -4,11 +4,11 @@
 #include "game/numbertext.h"
 #include "history/lastgame.h"
 #include "history/statisticstext.h"
+#include "hovertext.h"
 
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -93,22 +93,18 @@ bool SplitBarChart::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    const auto *help = static_cast<QHelpEvent *>(event);
+    auto &help = *static_cast<QHelpEvent *>(event);
     const QRect plot = plotRect();
     for (int number = 1; number <= barCount(); ++number) {
         const QRect bar = barRect(number);
-        if (help->pos().x() >= bar.left() && help->pos().x() <= bar.right() &&
-            help->pos().y() >= plot.top() && help->pos().y() <= plot.bottom()) {
-            QToolTip::showText(help->globalPos(),
-                               QStringLiteral("%1: %2").arg(number).arg(zorkan::secondsWithUnitText(
-                                   m_times[size_t(number - 1)] / 1000.0)),
-                               this, bar);
-            return true;
+        if (help.pos().x() >= bar.left() && help.pos().x() <= bar.right() &&
+            help.pos().y() >= plot.top() && help.pos().y() <= plot.bottom()) {
+            const QString time = zorkan::secondsWithUnitText(m_times[size_t(number - 1)] / 1000.0);
+            return zorkan::showHoverText(*this, help,
+                                         QStringLiteral("%1: %2").arg(number).arg(time), bar);
         }
     }
-    QToolTip::hideText();
-    event->ignore();
-    return true;
+    return zorkan::showHoverText(*this, help, QString());
 }
 
 void SplitBarChart::paintEvent(QPaintEvent *)

@@ -3,6 +3,7 @@
 
 #include "history/dailygoal.h"
 #include "history/statisticstext.h"
+#include "hovertext.h"
 #include "ui/errorbox.h"
 
 #include <QFormLayout>
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSpinBox>
-#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -99,21 +99,15 @@ bool CalendarGrid::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
-    const auto *help = static_cast<QHelpEvent *>(event);
-    for (size_t i = 0; i < m_days.gamesPerDay.size(); ++i) {
+    auto &help = *static_cast<QHelpEvent *>(event);
+    QString text;
+    for (size_t i = 0; i < m_days.gamesPerDay.size() && text.isEmpty(); ++i) {
         const QDate day = m_days.firstDay.addDays(qint64(i));
-        if (squareRect(day).contains(help->pos())) {
-            QToolTip::showText(
-                help->globalPos(),
-                QStringLiteral("%1: %2").arg(day.toString(QStringLiteral("dd.MM.yyyy")),
-                                             zorkan::gamesText(m_days.gamesPerDay[i])),
-                this);
-            return true;
-        }
+        if (squareRect(day).contains(help.pos()))
+            text = QStringLiteral("%1: %2").arg(day.toString(QStringLiteral("dd.MM.yyyy")),
+                                                zorkan::gamesText(m_days.gamesPerDay[i]));
     }
-    QToolTip::hideText();
-    event->ignore();
-    return true;
+    return zorkan::showHoverText(*this, help, text);
 }
 
 void CalendarGrid::paintEvent(QPaintEvent *)
