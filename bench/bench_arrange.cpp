@@ -28,6 +28,24 @@ void report(benchmark::State &state, std::vector<double> &nanoseconds)
     state.counters["worst_ns"] = nanoseconds.back();
 }
 
+// Times each deal on its own, seeded afresh as a START is, and reports the figures.
+template <typename Deal> void timeEachDeal(benchmark::State &state, Deal deal)
+{
+    std::vector<double> nanoseconds;
+    nanoseconds.reserve(Deals);
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        zorkan::SeededDraws draws(seed++);
+        deal(draws);
+        const auto end = std::chrono::steady_clock::now();
+        const double elapsed = std::chrono::duration<double, std::nano>(end - start).count();
+        state.SetIterationTime(elapsed * 1e-9);
+        nanoseconds.push_back(elapsed);
+    }
+    report(state, nanoseconds);
+}
+
 // Each deal is timed on its own, seeded afresh as a START is, so the rare long repair
 // shows up in the tail instead of vanishing into an average.
 void arrangeNumbers(benchmark::State &state)
@@ -37,20 +55,10 @@ void arrangeNumbers(benchmark::State &state)
     board.Rows = static_cast<int>(state.range(1));
     board.CellCount = board.Columns * board.Rows;
 
-    std::vector<double> nanoseconds;
-    nanoseconds.reserve(Deals);
-    std::uint32_t seed = 1;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        zorkan::SeededDraws draws(seed++);
+    timeEachDeal(state, [&board](zorkan::SeededDraws &draws) {
         board.ArrangeNumbers(draws);
         benchmark::DoNotOptimize(board.Numbers);
-        const auto end = std::chrono::steady_clock::now();
-        const double elapsed = std::chrono::duration<double, std::nano>(end - start).count();
-        state.SetIterationTime(elapsed * 1e-9);
-        nanoseconds.push_back(elapsed);
-    }
-    report(state, nanoseconds);
+    });
 }
 
 // A screen that shows nothing: START's cost is the deal, the items and the calls.
@@ -89,20 +97,10 @@ void startExercise(benchmark::State &state)
     game.CellCount = game.Columns * game.Rows;
     game.setExercise(exerciseOf(state));
 
-    std::vector<double> nanoseconds;
-    nanoseconds.reserve(Deals);
-    std::uint32_t seed = 1;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        zorkan::SeededDraws draws(seed++);
+    timeEachDeal(state, [&game](zorkan::SeededDraws &draws) {
         game.start(draws);
         benchmark::DoNotOptimize(game.Numbers);
-        const auto end = std::chrono::steady_clock::now();
-        const double elapsed = std::chrono::duration<double, std::nano>(end - start).count();
-        state.SetIterationTime(elapsed * 1e-9);
-        nanoseconds.push_back(elapsed);
-    }
-    report(state, nanoseconds);
+    });
 }
 
 // One reshuffle after a find, at every stage of a game: each iteration deals a board
