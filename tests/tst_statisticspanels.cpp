@@ -163,6 +163,8 @@ private slots:
             << 1 << true << QStringLiteral("Первая игра этого размера: сравнить пока не с чем");
         QTest::newRow("games before split times were kept")
             << 3 << false << QStringLiteral("вровень со средним, вровень с лучшим");
+        // No bars and no word of missing times where there is no game at all.
+        QTest::newRow("no game of this size") << 0 << false << QString();
     }
     void lastGameWithoutSplitTimesOrEarlierGames()
     {
@@ -175,6 +177,7 @@ private slots:
         PanelsFixture fixture(entries);
         QCOMPARE(fixture.dialog->lastGame->comparison->text(), comparison);
         QCOMPARE(fixture.dialog->lastGame->bars->barCount(), splitTimes ? 9 : 0);
+        QCOMPARE(fixture.dialog->lastGame->bars->isVisibleTo(fixture.dialog.get()), games > 0);
     }
 
     // A cell's figure is printed in it where it fits and shows on hover in any case.

@@ -184,21 +184,25 @@ LastGamePanel::LastGamePanel(QWidget *parent) : QWidget(parent)
     comparison = new QLabel(this);
     comparison->setObjectName(QStringLiteral("lastGameComparison"));
     comparison->setWordWrap(true);
-    auto *caption = new QLabel(
+    m_caption = new QLabel(
         QStringLiteral("Сколько искалось каждое число; три самых долгих выделены"), this);
-    caption->setWordWrap(true);
+    m_caption->setWordWrap(true);
     bars = new SplitBarChart(this);
     bars->setObjectName(QStringLiteral("splitBars"));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(time);
     layout->addWidget(comparison);
-    layout->addWidget(caption);
+    layout->addWidget(m_caption);
     layout->addWidget(bars, 1);
+    layout->addStretch();
 }
 
 void LastGamePanel::setGames(const std::vector<zorkan::HistoryEntry> &games)
 {
     const zorkan::LastGame last = zorkan::lastGame(games);
+    // Without a game there are no numbers' times to speak of, not even missing ones.
+    m_caption->setVisible(last.played);
+    bars->setVisible(last.played);
     if (!last.played) {
         time->setText(QStringLiteral("Игр этого размера ещё нет"));
         comparison->clear();

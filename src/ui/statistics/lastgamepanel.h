@@ -54,4 +54,7 @@ public:
     QLabel *time;
     QLabel *comparison;
     SplitBarChart *bars;
+
+private:
+    QLabel *m_caption;
 };
