@@ -234,6 +234,7 @@ private slots:
         const auto order = zorkan::findingOrder(exercise.kind, columns * rows);
         QMap<int, QString> foundCaptions;
         int reshuffles = 0;
+        int nextMoved = 0;
         for (int place = 1; place <= table.game.CellCount; ++place) {
             const int cell = table.cellOfPlace(place);
             QCOMPARE(table.screen.indicator, order[size_t(place - 1)].label);
@@ -246,6 +247,7 @@ private slots:
             QCOMPARE(table.game.NextNumber, place);
 
             const auto before = table.game.Numbers;
+            const int nextCell = table.cellOfPlace(place + 1);
             table.screen.monotonic += 100;
             table.game.release(cell);
             if (place == table.game.CellCount)
@@ -261,13 +263,17 @@ private slots:
             if (table.game.Numbers != before) {
                 QVERIFY(exercise.shuffle);
                 ++reshuffles;
+                // The item to find next is dealt again too, not left where it was seen.
+                nextMoved += table.cellOfPlace(place + 1) != nextCell;
                 for (int k = 1; k <= table.game.CellCount; ++k)
                     QCOMPARE(table.screen.captions.value(k).isEmpty(),
                              exercise.hide && table.game.Numbers[k] <= place);
             }
         }
-        if (exercise.shuffle && columns * rows > 9)
+        if (exercise.shuffle && columns * rows > 9) {
             QVERIFY(reshuffles > columns * rows / 2);
+            QVERIFY(nextMoved > 0);
+        }
         QVERIFY(!table.screen.running);
         QCOMPARE(table.screen.newRecordDialogs, 0);
         QCOMPARE(table.screen.finishedGames.size(), size_t(1));
@@ -281,6 +287,18 @@ private slots:
         // After the end, releases count nothing.
         table.game.release(1);
         QCOMPARE(table.game.misses(), table.game.CellCount);
+        // With the switch turned off, the next game deals nothing again.
+        if (exercise.shuffle) {
+            Exercise still = exercise;
+            still.shuffle = false;
+            table.game.setExercise(still);
+            table.game.start(draws);
+            const auto dealt = table.game.Numbers;
+            for (int place = 1; place < table.game.CellCount; ++place) {
+                table.game.release(table.cellOfPlace(place));
+                QCOMPARE(table.game.Numbers, dealt);
+            }
+        }
     }
 
     // A board blanked by new settings during a game takes no finds.

@@ -175,14 +175,19 @@ private slots:
     {
         ExerciseWindow fixture;
         NewRecordDialogCounter dialogs;
-        fixture.choose({ExerciseKind::Reverse});
+        fixture.choose({ExerciseKind::RedBlack});
+        fixture.clickStart();
         fixture.choose({});
         fixture.clickStart();
+        // The cells show no leftover colour of another exercise.
+        const QColor plain = fixture.window->MP->palette().color(QPalette::WindowText);
+        for (int k = 1; k <= fixture.window->game().CellCount; ++k)
+            QCOMPARE(fixture.colourOf(fixture.window->Cells[k]->P), plain);
+        QCOMPARE(fixture.colourOf(fixture.window->Label1), QColor(0, 128, 0));
         fixture.playToTheEnd();
         QCOMPARE(dialogs.opened, 1);
+        QCOMPARE(fixture.history().size(), size_t(1));
         QCOMPARE(fixture.history().front().variant, Exercise{});
-        // The cells show no leftover colour of another exercise.
-        QCOMPARE(fixture.colourOf(fixture.window->Label1), QColor(0, 128, 0));
     }
 
     void changingTheExerciseRestartsTheGame()
