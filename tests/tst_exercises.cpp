@@ -213,6 +213,37 @@ private slots:
                  QStringLiteral("Лучшее («Обратный счёт + точка», 6 × 4): ещё нет"));
     }
 
+    // The status line's best is that of the exercise on this very board: not the
+    // transposed one, nor one sharing only the columns or the rows.
+    void statusLineBestIsThisBoardsOwn_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("best");
+        QTest::newRow("6 x 4") << 6 << 4 << QStringLiteral("31.2 сек.");
+        QTest::newRow("4 x 6") << 4 << 6 << QStringLiteral("ещё нет");
+        QTest::newRow("6 x 5") << 6 << 5 << QStringLiteral("ещё нет");
+        QTest::newRow("5 x 4") << 5 << 4 << QStringLiteral("ещё нет");
+    }
+    void statusLineBestIsThisBoardsOwn()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(QString, best);
+        ExerciseWindow fixture;
+        const Exercise redBlack{ExerciseKind::RedBlack};
+        zorkan::HistoryEntry played{1'800'000'000, 0, 6, 4, 60, 60, 312, 0, redBlack};
+        zorkan::appendFinishedGame(fixture.historyFile, played);
+        played.variant = {};
+        played.tenths = 100;
+        zorkan::appendFinishedGame(fixture.historyFile, played);
+        fixture.window->setHistoryFile(fixture.historyFile);
+        fixture.choose(redBlack);
+        fixture.resizeBoard(columns, rows);
+        QVERIFY2(fixture.window->statusText().endsWith(QStringLiteral("): ") + best),
+                 qPrintable(fixture.window->statusText()));
+    }
+
     void choiceThatCannotBeStoredStillHolds()
     {
         ExerciseWindow fixture;
@@ -302,9 +333,14 @@ private slots:
         fixture.choose(redBlack);
         for (int game = 0; game < 2; ++game) {
             fixture.clickStart();
+            fixture.tickByHand(game == 0 ? 5 : 3);
+            fixture.window->Timer1->start();
             for (int place = 1; place <= 24; ++place)
                 fixture.click(fixture.cellOfPlace(place));
         }
+        // The faster second game is the status line's best.
+        QVERIFY2(fixture.window->statusText().endsWith(QStringLiteral(": 0.3 сек.")),
+                 qPrintable(fixture.window->statusText()));
         StatisticsDialog dialog(fixture.historyFile, {6, 4}, nullptr, fixture.settingsFile,
                                 redBlack);
         QCOMPARE(dialog.sizeChoice->count(), 2);
