@@ -6,6 +6,7 @@
 #include "history/dailygoal.h"
 #include "history/historyfile.h"
 #include "testregistry.h"
+#include "testsupport.h"
 #include "ui/statistics/fieldmapview.h"
 #include "ui/statistics/lastgamepanel.h"
 #include "ui/statistics/progresschart.h"
@@ -234,9 +235,9 @@ private slots:
         QCOMPARE(fixture.dialog->fieldMap->edgeVersusCentre->text(), QString());
     }
 
-    // Games on the 10th (4), the 15th (1) and today the 16th (2), a Wednesday: Monday on
-    // top, more games darker, days without games grey, nothing after today; games of
-    // every size count.
+    // Games on the 1st to 3rd (1 each), the 10th (4), the 15th (1) and today the 16th
+    // (2), a Wednesday: Monday on top, more games darker, days without games grey,
+    // nothing after today; games of every size count.
     void calendarShadesTheDaysByGames()
     {
         std::vector<HistoryEntry> games;
@@ -247,6 +248,8 @@ private slots:
                 games.push_back(entry);
             }
         };
+        for (int day = 1; day <= 3; ++day)
+            on(day, 1, 3);
         on(10, 3, 3);
         on(10, 1, 4);
         on(15, 1, 3);
@@ -281,9 +284,9 @@ private slots:
                  QStringLiteral("10.12.2026: 4 игры"));
 
         QCOMPARE(calendar->currentStreak->text(), QStringLiteral("2 дня подряд"));
-        QCOMPARE(calendar->longestStreak->text(), QStringLiteral("2 дня подряд"));
+        QCOMPARE(calendar->longestStreak->text(), QStringLiteral("3 дня подряд"));
         QCOMPARE(calendar->recentDays->text(),
-                 QStringLiteral("дней с тренировками за последние 30: 3"));
+                 QStringLiteral("дней с тренировками за последние 30: 6"));
         delete calendar->grid;
     }
 
@@ -340,8 +343,11 @@ private slots:
     // Left open past midnight, the window counts "today" again: the new day has no games.
     void dayRolloverCountsTodayAgain()
     {
+        // Three hours east of UTC, where the games of the small hours fall on the day
+        // before in UTC: the day counted again still takes each game's own offset.
+        const zorkan::testing::EnvironmentOverride zone("TZ", "MSK-3");
         const QDateTime lateEvening(QDate(2026, 12, 16), QTime(23, 59, 59, 700));
-        std::vector<HistoryEntry> games{game(lateEvening.addSecs(-60), 200),
+        std::vector<HistoryEntry> games{game(QDateTime(QDate(2026, 12, 16), QTime(1, 0)), 200),
                                         game(lateEvening.addSecs(-30), 200)};
         PanelsFixture fixture(games, lateEvening);
         TrainingCalendar *calendar = fixture.dialog->calendar;

@@ -33,9 +33,11 @@ private slots:
     void streakAcrossAMonthBoundary()
     {
         std::vector<HistoryEntry> games;
-        // Four days in January, a gap, then January 29 to February 2.
-        for (int day = 20; day <= 23; ++day)
+        // Six days in January, a gap, a day alone with the day after it missed, then
+        // January 29 to February 2.
+        for (int day = 18; day <= 23; ++day)
             games.push_back(gameOn(QDate(2027, 1, day)));
+        games.push_back(gameOn(QDate(2027, 1, 27)));
         for (int day = 29; day <= 31; ++day)
             games.push_back(gameOn(QDate(2027, 1, day)));
         games.push_back(gameOn(QDate(2027, 2, 1)));
@@ -44,8 +46,8 @@ private slots:
 
         const zorkan::TrainingDays days = zorkan::trainingDays(games, QDate(2027, 2, 2));
         QCOMPARE(days.currentStreak, 5);
-        QCOMPARE(days.longestStreak, 5);
-        QCOMPARE(days.daysOfRecent, 9);
+        QCOMPARE(days.longestStreak, 6);
+        QCOMPARE(days.daysOfRecent, 12);
         QCOMPARE(days.gamesToday, 1);
         QCOMPARE(days.gamesPerDay[size_t(days.firstDay.daysTo(QDate(2027, 2, 1)))], 2);
         QCOMPARE(days.gamesPerDay[size_t(days.firstDay.daysTo(QDate(2027, 1, 24)))], 0);
