@@ -179,9 +179,13 @@ private slots:
         HistoryEntry larger{SplitSampleUtc, 0, 4, 3, 85, 60, 60, 0};
         for (int number = 1; number <= 12; ++number)
             larger.found.push_back({number * 500, 13 - number});
-        std::vector<HistoryEntry> games{
-            splitSample(), splitSample(), splitSample(), larger, withoutSplitTimes(splitSample()),
-            splitSample()};
+        // Its transposed size has as many cells, and a share of its own.
+        HistoryEntry transposed = larger;
+        std::swap(transposed.columns, transposed.rows);
+        std::vector<HistoryEntry> games{splitSample(), splitSample(), splitSample(), larger,
+                                        transposed};
+        games.push_back(withoutSplitTimes(splitSample()));
+        games.push_back(splitSample());
         for (size_t i = 0; i < games.size(); ++i)
             games[i].finishedUtc += qint64(i);
         QByteArray bytes = NewHeader + "\n";
@@ -199,6 +203,8 @@ private slots:
         latest[0] = withoutSplitTimes(games[0]);
         QCOMPARE(zorkan::decodeHistory(bytes, 2), latest);
         QCOMPARE(zorkan::decodeHistory(bytes, 3), games);
+        latest[1] = withoutSplitTimes(games[1]);
+        QCOMPARE(zorkan::decodeHistory(bytes, 1), latest);
         for (const HistoryEntry &game : zorkan::decodeHistory(bytes, 0))
             QVERIFY(!game.hasSplitTimes());
     }

@@ -53,13 +53,14 @@ HistoryEntry game(const QDateTime &finished, int tenths, bool splitTimes = false
     return entry;
 }
 
-// Ten games of 20.0 s without split times, then the last of 18.0 s with them.
+// Ten games without split times, the first of 19.0 s and the others of 21.0 s (their
+// average 20.8 s), then the last of 18.0 s with them.
 std::vector<HistoryEntry> tenThenOneWithSplitTimes()
 {
     std::vector<HistoryEntry> games;
     const QDateTime first(QDate(2026, 12, 1), QTime(10, 0));
     for (int i = 0; i < 10; ++i)
-        games.push_back(game(first.addSecs(i * 60), 200));
+        games.push_back(game(first.addSecs(i * 60), i == 0 ? 190 : 210));
     games.push_back(game(first.addSecs(600), 180, true));
     return games;
 }
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(dialog.tabs->currentWidget(), dialog.lastGame);
         QCOMPARE(dialog.lastGame->time->text(), QStringLiteral("Последняя игра: 18.0 сек."));
         QCOMPARE(dialog.lastGame->comparison->text(),
-                 QStringLiteral("на 2.0 сек. быстрее среднего, на 2.0 сек. быстрее лучшего"));
+                 QStringLiteral("на 2.8 сек. быстрее среднего, на 1.0 сек. быстрее лучшего"));
 
         SplitBarChart *bars = dialog.lastGame->bars;
         QCOMPARE(bars->barCount(), 9);
@@ -222,6 +223,20 @@ private slots:
         QVERIFY(drawn.pixelColor(grid->cellRect(5).topLeft() + QPoint(1, 1)).lightness() <
                 drawn.pixelColor(grid->cellRect(1).topLeft() + QPoint(1, 1)).lightness());
         QCOMPARE(toolTipAt(grid, QPoint(0, 0)), QString());
+
+        // A board wider than tall runs its cells along the rows: number n, found after
+        // n tenths, in cell n puts 0.4 s in the top right corner and 0.9 s in the bottom
+        // left one.
+        HistoryEntry wide = game(QDateTime(QDate(2026, 12, 1), QTime(11, 0)), 78);
+        wide.columns = 4;
+        wide.rows = 3;
+        wide.found.clear();
+        for (int number = 1; number <= 12; ++number)
+            wide.found.push_back({number * (number + 1) * 50, number});
+        grid->setMap(zorkan::fieldMap({wide}, {4, 3}));
+        grid->resize(400, 300);
+        QCOMPARE(toolTipAt(grid, QPoint(350, 50)), QStringLiteral("0.4 сек."));
+        QCOMPARE(toolTipAt(grid, QPoint(50, 250)), QStringLiteral("0.9 сек."));
         delete grid;
     }
 
