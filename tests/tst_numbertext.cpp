@@ -327,6 +327,15 @@ private slots:
             << QStringLiteral("Cannot open file /home/") + QString(23, QLatin1Char('d')) +
                    QChar(0x2026) + QString(15, QLatin1Char('d')) +
                    QStringLiteral("/zorkan/mem.cfg");
+        QTest::newRow("path of sixty kept")
+            << Error::cannotOpenFile(QLatin1Char('/') + QString(59, QLatin1Char('d'))).message()
+            << QStringLiteral("Cannot open file /") + QString(59, QLatin1Char('d'));
+        QTest::newRow("path's end keeps a surrogate pair whole")
+            << Error::cannotOpenFile(QLatin1Char('/') + QString(100, QLatin1Char('d')) + smile +
+                                     QString(29, QLatin1Char('e')))
+                   .message()
+            << QStringLiteral("Cannot open file /") + QString(28, QLatin1Char('d')) +
+                   QChar(0x2026) + QString(29, QLatin1Char('e'));
         QTest::newRow("long path to create")
             << Error::cannotCreateFile(folder + QStringLiteral("/zorkan/mem.cfg")).message()
             << QStringLiteral("Cannot create file /home/") + QString(23, QLatin1Char('d')) +

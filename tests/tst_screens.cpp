@@ -132,6 +132,15 @@ private slots:
         QVERIFY(!seen.buttons.isEmpty());
         for (const QRect &button : seen.buttons)
             QVERIFY(area.contains(button));
+        // The about box is centred on the screen, the settings and the statistics on the
+        // game, as far as the screen lets them.
+        if (dialog == QLatin1String("about") || dialog == QLatin1String("settings") ||
+            dialog == QLatin1String("statistics")) {
+            QRect centred(QPoint(), seen.frame.size());
+            centred.moveCenter(dialog == QLatin1String("about") ? area.center()
+                                                                : form.frameGeometry().center());
+            QCOMPARE(seen.frame.topLeft(), zorkan::topLeftInside(centred, area));
+        }
     }
 
     // Where it fits on the game's screen, the new-record dialog keeps its own place.
