@@ -95,11 +95,14 @@ private slots:
     void unwritableSettingsAreReported()
     {
         QTemporaryDir folder;
-        // A file where the folder should be: not even root can write there.
-        QVERIFY(writeFile(folder.filePath(QStringLiteral("zorkan")), "x"));
-        const QString path = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
+        // A file where the folder should be: not even root can write there. Its long
+        // name is quoted short, keeping the path's start and its end.
+        const QString blocker = folder.filePath(QString(100, QLatin1Char('z')));
+        QVERIFY(writeFile(blocker, "x"));
+        const QString path = blocker + QStringLiteral("/zorkan.conf");
         QCOMPARE(errorFrom([&] { zorkan::saveDailyGoal(path, 5); }),
-                 QStringLiteral("Не удалось сохранить настройки в %1").arg(path));
+                 QStringLiteral("Не удалось сохранить настройки в %1")
+                     .arg(path.first(29) + QChar(0x2026) + path.last(30)));
         QCOMPARE(zorkan::loadDailyGoal(path), 0);
     }
 };

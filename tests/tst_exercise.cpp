@@ -287,29 +287,44 @@ private slots:
         // After the end, releases count nothing.
         table.game.release(1);
         QCOMPARE(table.game.misses(), table.game.CellCount);
-        // With the switch turned off, the next game deals nothing again.
+        // With the switch turned off, the next game deals nothing again, and is a game
+        // of its own.
         if (exercise.shuffle) {
             Exercise still = exercise;
             still.shuffle = false;
             table.game.setExercise(still);
             table.game.start(draws);
             const auto dealt = table.game.Numbers;
-            for (int place = 1; place < table.game.CellCount; ++place) {
+            for (int place = 1; place <= table.game.CellCount; ++place) {
                 table.game.release(table.cellOfPlace(place));
                 QCOMPARE(table.game.Numbers, dealt);
             }
+            QCOMPARE(table.screen.finishedGames.size(), size_t(2));
+            const zorkan::FinishedGame &next = table.screen.finishedGames.back();
+            QCOMPARE(next.exercise, still);
+            QCOMPARE(int(next.found.size()), table.game.CellCount);
+            QCOMPARE(next.misses, 0);
         }
     }
 
-    // A board blanked by new settings during a game takes no finds.
+    // A board blanked by new settings during a game takes no finds, also where found
+    // cells go blank.
+    void blankBoardTakesNoFinds_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("found cells shown") << false;
+        QTest::newRow("found cells hidden") << true;
+    }
     void blankBoardTakesNoFinds()
     {
-        ExerciseTable table({ExerciseKind::Reverse, false, false, false}, 6, 4);
+        QFETCH(bool, hide);
+        ExerciseTable table({ExerciseKind::Reverse, false, hide, false}, 6, 4);
         SeededDraws draws(3);
         table.game.start(draws);
-        table.screen.captions.clear();
         table.game.release(table.cellOfPlace(1));
-        QCOMPARE(table.game.NextNumber, 1);
+        table.screen.captions.clear();
+        table.game.release(table.cellOfPlace(2));
+        QCOMPARE(table.game.NextNumber, 2);
         QCOMPARE(table.game.misses(), 0);
     }
 
