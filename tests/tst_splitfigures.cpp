@@ -126,6 +126,7 @@ private slots:
             // Other sizes and games without split times are passed over.
             timedGame(3, 3, 50),
             splitGame(4, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, std::vector<int>(12, 20'000)),
+            splitGame(3, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, std::vector<int>(12, 15'000)),
             gameByCell(Reversed, [](int) { return 5000; }),
             gameByCell(Shuffled, [](int cell) { return baseTime(cell); }),
         };
@@ -142,6 +143,10 @@ private slots:
         QCOMPARE(map.edgeMilliseconds, std::optional(1340.0 + shift));
         QVERIFY(map.edgeOverCentrePercent());
         QCOMPARE(*map.edgeOverCentrePercent(), (1340.0 + shift) / (1000.0 + shift) * 100 - 100);
+        // A size sharing the columns, or the cell count, with others has its own map.
+        const zorkan::FieldMap taller = zorkan::fieldMap(history, BoardSize{3, 4}, games);
+        QCOMPARE(taller.games, 1);
+        QCOMPARE(taller.medianMilliseconds, std::vector<double>(12, 15'000));
     }
 
     void fieldMapWithoutSplitTimesIsEmpty()
