@@ -179,6 +179,9 @@ private slots:
         QTest::newRow("several left running")
             << typical + QList<double>{600, 1000, 5000, 800, 99999.9} << 135.0;
         QTest::newRow("few games far apart stay") << QList<double>{120, 120, 1000} << 1000.0;
+        // Quartiles of 20 s and 22 s: half again the upper one is the farthest that stays.
+        QTest::newRow("one at half again the upper quartile stays")
+            << QList<double>(20, 20.0) + QList<double>(20, 22.0) + QList<double>{33} << 33.0;
     }
     void axisTopLeavesOutGamesFarAboveTheRest()
     {
@@ -190,12 +193,17 @@ private slots:
     void outliersAreMarkedAndTheSlowestLabelled_data()
     {
         QTest::addColumn<QList<double>>("seconds");
-        // Columns over a 100 s top, and which of them are labelled: labels 60 px wide,
-        // games 40 px apart.
+        // Columns over a 100 s top, and which of them are labelled: labels 80 px wide,
+        // games 40 px apart, so labels of games two apart just touch.
         QTest::addColumn<QList<int>>("marked");
         QTest::addColumn<QList<int>>("labelled");
         const QList<double> ten(10, 50.0);
         QTest::newRow("none") << ten << QList<int>() << QList<int>();
+        QTest::newRow("at the top, not above") << [&] {
+            QList<double> seconds = ten;
+            seconds[4] = 100;
+            return seconds;
+        }() << QList<int>() << QList<int>();
         QTest::newRow("one") << [&] {
             QList<double> seconds = ten;
             seconds[4] = 1000;
@@ -248,7 +256,7 @@ private slots:
         QList<int> markedColumns;
         QList<int> labelledColumns;
         QList<double> lefts;
-        for (const zorkan::OutlierMark &mark : zorkan::outlierMarks(columns, 100, width, 60, 3)) {
+        for (const zorkan::OutlierMark &mark : zorkan::outlierMarks(columns, 100, width, 80, 3)) {
             markedColumns.append(mark.column);
             if (mark.labelled) {
                 labelledColumns.append(mark.column);
@@ -258,7 +266,7 @@ private slots:
         QCOMPARE(markedColumns, marked);
         QCOMPARE(labelledColumns, labelled);
         for (const double left : lefts)
-            QVERIFY(left >= 0 && left + 60 <= width);
+            QVERIFY(left >= 0 && left + 80 <= width);
     }
 
     void dateLabelsNameEachDayOnce_data()
@@ -308,8 +316,11 @@ private slots:
         };
         const std::vector<zorkan::DayLabel> found = zorkan::dayLabels(games, width, 10, textWidth);
         QCOMPARE(labelTexts(found), labels);
-        // In order, inside the chart, apart.
+        // Centred on their games as far as the chart allows, in order, apart.
         for (size_t i = 0; i < found.size(); ++i) {
+            const double labelWidth = textWidth(found[i].text);
+            const double centre = (found[i].game + 0.5) / double(games.size()) * width;
+            QCOMPARE(found[i].left, std::clamp(centre - labelWidth / 2, 0.0, width - labelWidth));
             QVERIFY(found[i].left >= 0);
             QVERIFY(found[i].left + textWidth(found[i].text) <= width);
             if (i > 0)
