@@ -283,17 +283,22 @@ private slots:
 
     // A history that cannot be read: the window's notice says so, and the chart's own
     // note that games will appear does not stand beside it.
+    // A long path is quoted by its ends, so the notice still fits a 640 x 480 screen.
     void unreadableHistoryShowsOnlyItsNotice_data()
     {
         QTest::addColumn<bool>("unreadable");
-        QTest::newRow("no file yet") << false;
-        QTest::newRow("a folder in its place") << true;
+        QTest::addColumn<QString>("name");
+        const QString history = QStringLiteral("history.csv");
+        QTest::newRow("no file yet") << false << history;
+        QTest::newRow("a folder in its place") << true << history;
+        QTest::newRow("a folder of a long name") << true << QString(200, QLatin1Char('h'));
     }
     void unreadableHistoryShowsOnlyItsNotice()
     {
         QFETCH(bool, unreadable);
+        QFETCH(QString, name);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        const QString path = folder.filePath(name);
         if (unreadable)
             QVERIFY(QDir().mkpath(path));
         StatisticsDialog dialog(path, {6, 4});
@@ -301,6 +306,13 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.notice->isVisible(), unreadable);
+        if (unreadable) {
+            const QString quoted =
+                path.size() <= 60 ? path : path.first(29) + QChar(0x2026) + path.last(30);
+            QCOMPARE(dialog.notice->text(),
+                     QStringLiteral("Не удалось прочитать файл истории %1.").arg(quoted));
+            QVERIFY(dialog.minimumSizeHint().width() <= 632);
+        }
         // The note stands in the middle of the chart.
         const QImage chart = dialog.chart->grab().toImage();
         const QRect middle(chart.width() / 4, chart.height() / 3, chart.width() / 2,

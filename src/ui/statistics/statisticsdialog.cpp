@@ -2,6 +2,7 @@
 #include "statisticsdialog.h"
 
 #include "fieldmapview.h"
+#include "game/errors.h"
 #include "game/numbertext.h"
 #include "history/fieldmap.h"
 #include "history/historyfile.h"
@@ -233,7 +234,8 @@ void StatisticsDialog::load(zorkan::BoardSize preferred, const zorkan::Exercise 
     notice->setVisible(!reading.opened);
     chart->setNoteShown(reading.opened);
     if (!reading.opened)
-        notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.").arg(m_historyFile));
+        notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.")
+                            .arg(zorkan::quotedPath(m_historyFile)));
     // The days count the games of every size, before they are parted by size.
     countDays(reading.games);
     m_sizes.clear();
