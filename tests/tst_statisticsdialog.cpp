@@ -3,6 +3,7 @@
 #include "filesupport.h"
 #include "history/historyfile.h"
 #include "testregistry.h"
+#include "ui/statistics/fieldmapview.h"
 #include "ui/statistics/progresschart.h"
 #include "ui/statistics/statisticsdialog.h"
 #include "widgetsupport.h"
@@ -183,6 +184,7 @@ private slots:
         QCOMPARE(dialog.change->text(), QStringLiteral("на 19.8% быстрее"));
         QCOMPARE(dialog.missesPerGame->text(), QStringLiteral("0.6"));
         QCOMPARE(dialog.chart->gameCount(), 25);
+        QCOMPARE(dialog.fieldMap->grid->map().size, (zorkan::BoardSize{6, 4}));
         // The last 20, newest first.
         QCOMPARE(dialog.lastGames->rowCount(), 20);
         QCOMPARE(dialog.lastGames->item(0, 1)->text(), QStringLiteral("36.0"));

@@ -250,9 +250,10 @@ private slots:
         QCOMPARE(fixture.dialog->fieldMap->edgeVersusCentre->text(), QString());
     }
 
-    // Games on the 1st to 3rd (1 each), the 10th (4), the 15th (1) and today the 16th
-    // (2), a Wednesday: Monday on top, more games darker, days without games grey,
-    // nothing after today; games of every size count.
+    // Games on the 1st to 3rd (1 each), the 10th (4), the 12th (3), the 15th (1) and
+    // today the 16th (2), a Wednesday: Monday on top, more games darker, a shade for each
+    // of the four counts, days without games grey and lighter than any, nothing after
+    // today; games of every size count.
     void calendarShadesTheDaysByGames()
     {
         std::vector<HistoryEntry> games;
@@ -267,6 +268,7 @@ private slots:
             on(day, 1, 3);
         on(10, 3, 3);
         on(10, 1, 4);
+        on(12, 3, 3);
         on(15, 1, 3);
         on(16, 2, 3);
         PanelsFixture fixture(games);
@@ -281,8 +283,12 @@ private slots:
         const QColor rest = colourOn(14);
         QCOMPARE(colourOn(11), rest);
         QVERIFY(colourOn(15) != rest);
+        QCOMPARE(rest.red(), rest.green());
+        QCOMPARE(rest.green(), rest.blue());
+        QVERIFY(rest.lightness() > colourOn(15).lightness());
         QVERIFY(colourOn(15).lightness() > colourOn(16).lightness());
-        QVERIFY(colourOn(16).lightness() > colourOn(10).lightness());
+        QVERIFY(colourOn(16).lightness() > colourOn(12).lightness());
+        QVERIFY(colourOn(12).lightness() > colourOn(10).lightness());
         QVERIFY(grid.squareRect(QDate(2026, 12, 17)).isEmpty());
         // Monday the 14th tops its column, Wednesday the 16th is two rows down; weeks
         // run to the right, 26 of them.
@@ -301,7 +307,7 @@ private slots:
         QCOMPARE(calendar->currentStreak->text(), QStringLiteral("2 дня подряд"));
         QCOMPARE(calendar->longestStreak->text(), QStringLiteral("3 дня подряд"));
         QCOMPARE(calendar->recentDays->text(),
-                 QStringLiteral("дней с тренировками за последние 30: 6"));
+                 QStringLiteral("дней с тренировками за последние 30: 7"));
         delete calendar->grid;
     }
 
