@@ -579,10 +579,10 @@ private slots:
         QVERIFY(showActive(dialog));
         dialog.ComboBox1->setFocus();
         dialog.ComboBox1->lineEdit()->selectAll();
-        QTest::keyClicks(dialog.ComboBox1->lineEdit(), QStringLiteral("7:3"));
+        QTest::keyClicks(dialog.ComboBox1->lineEdit(), QStringLiteral("5:5"));
         QTest::keyClick(dialog.ComboBox1->lineEdit(), Qt::Key_Return);
         QCOMPARE(dialog.ComboBox1->count(), 4);
-        QCOMPARE(dialog.ComboBox1->currentText(), QStringLiteral("7:3"));
+        QCOMPARE(dialog.ComboBox1->currentText(), QStringLiteral("5:5"));
         QVERIFY(dialog.isVisible());
     }
 
