@@ -237,8 +237,8 @@ private slots:
         }
         QCOMPARE(form.MP->size(), QSize(5 * 85 + 2, 5 * 85 + 2));
         QCOMPARE(form.Edit1->x(), 5 * 85 + 2 - 85 - 2);
-        // The clock of the game in progress runs on.
-        QVERIFY(form.Timer1->isActive());
+        // The game in progress ends with its board: its clock stops.
+        QVERIFY(!form.Timer1->isActive());
 
         const zorkan::Board stored = storedRecord(fixture.recordFile);
         QCOMPARE(stored.Columns, 5);

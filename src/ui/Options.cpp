@@ -197,6 +197,9 @@ void TForm3::Button1Click()
         game.Rows = std::clamp(rows, zorkan::MinRows, zorkan::MaxRows);
 
         m_owner.LayoutCells();
+        // The new board is blank: the game on the old one ends, its clock stopped, and no
+        // click can finish it into the history.
+        m_owner.Timer1->stop();
         // The player's choice holds for this session even when it cannot be stored: a
         // board half rebuilt would not match its own fields, and a disk that keeps failing
         // would otherwise lock the board.

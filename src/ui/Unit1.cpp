@@ -432,9 +432,12 @@ void TForm1::openNewRecordDialog()
     auto *dialog = new TForm4(*this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Cancelled, the new time is still the one to beat this session: the status line says
-    // so, or a slower game that earns nothing would puzzle the player.
-    if (dialog->exec() != QDialog::Accepted)
+    // so, or a slower game that earns nothing would puzzle the player. Nobody typed a name
+    // for it, so it is not credited to the name the box was preset with.
+    if (dialog->exec() != QDialog::Accepted) {
+        m_game.RecordName = zorkan::anonymousRecordName();
         setStatusText(zorkan::recordStatusText(m_game));
+    }
 }
 
 void TForm1::gameFinished(const zorkan::FinishedGame &game)
