@@ -67,7 +67,7 @@ bool upgradeAndAppend(QFile &file, const QString &path, qsizetype headerLength,
         return false;
     QByteArray bytes = headerLine() + rest;
     if (!rest.isEmpty() && !rest.endsWith('\n'))
-        bytes += '\n';
+        bytes += TornLineEnd;
     bytes += line;
     QSaveFile upgraded(path);
     if (!upgraded.open(QIODevice::WriteOnly))
@@ -109,7 +109,7 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
         if (oldHeader > 0 && upgradeAndAppend(file, path, oldHeader, line))
             return;
         if (!endsWithLineEnd(file))
-            bytes = "\n";
+            bytes = TornLineEnd;
     }
     bytes += line;
     if (file.write(bytes) != bytes.size() || !file.flush())
