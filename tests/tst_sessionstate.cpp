@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -282,6 +283,46 @@ private slots:
         const QRect contents = form.Edit1->contentsRect();
         const QRect middle(contents.left(), contents.center().y() - 1, contents.width(), 3);
         QCOMPARE(inkRuns(drawn, middle), int(time.count(QLatin1Char('1'))));
+    }
+
+    // A long record holder's name, or a long exercise's on a narrow board, gives way with
+    // "…" before the time, which always shows whole; the whole text is the tooltip.
+    void statusLineShowsTheTimeWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("name of 32,767 characters")
+            << QString(32767, QChar(0x42F)) << 0 << " 12.6 сек.";
+        QTest::newRow("name of words")
+            << QStringLiteral("Иван Петрович ").repeated(20) << 0 << " 12.6 сек.";
+        QTest::newRow("red-black with a dot on 3 × 3 cells of 30") << QString() << 1 << " ещё нет";
+    }
+    void statusLineShowsTheTimeWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, exercise);
+        QFETCH(QString, time);
+        WindowFixture fixture;
+        if (exercise) {
+            openOnBoard(fixture, 30, 30, 3, 3);
+            fixture.window->setSettingsFile(fixture.folder.filePath(QStringLiteral("z.conf")));
+            fixture.window->chooseExercise({zorkan::ExerciseKind::RedBlack, true});
+        } else {
+            fixture.window->game().RecordName = name;
+            fixture.window->game().RecordTime = QStringLiteral("12.6");
+            fixture.window->SaveRecord();
+        }
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        const auto *label = form.StatusBar1->findChild<QLabel *>();
+        const QString full = form.statusText();
+        QVERIFY(full.endsWith(time));
+        QCOMPARE(label->toolTip(), full);
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026) + time));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
+        QVERIFY(label->width() <= form.StatusBar1->width());
     }
 
     // Применить during a game builds a blank board: the game ends, its clock stops, and

@@ -16,6 +16,7 @@
 #include "record/recordfile.h"
 #include "record/recordformat.h"
 #include "statistics/statisticsdialog.h"
+#include "statuslabel.h"
 #include "timebox.h"
 
 #include <QApplication>
@@ -107,11 +108,7 @@ void TForm1::buildComponents()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(StatusLineHeight);
     StatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_statusLabel = new QLabel(StatusBar1);
-    // The record holder's name comes from the player or the file: never markup.
-    m_statusLabel->setTextFormat(Qt::PlainText);
-    // A long record must not widen the window of a small board.
-    m_statusLabel->setMinimumWidth(1);
+    m_statusLabel = new StatusLabel(StatusBar1);
     StatusBar1->addWidget(m_statusLabel, 1);
 
     Panel1 = new QFrame(client);
@@ -177,7 +174,7 @@ void TForm1::buildComponents()
 
 QString TForm1::statusText() const
 {
-    return m_statusLabel->text();
+    return m_statusLabel->fullText();
 }
 
 void TForm1::LoadRecord()

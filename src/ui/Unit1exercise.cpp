@@ -10,6 +10,7 @@
 #include "history/exercisechoice.h"
 #include "history/historyfile.h"
 #include "history/settingsfile.h"
+#include "statuslabel.h"
 
 #include <QLabel>
 
@@ -47,7 +48,7 @@ void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 void TForm1::showStatus()
 {
     const zorkan::Exercise &exercise = m_game.exercise();
-    m_statusLabel->setText(
+    m_statusLabel->setFullText(
         exercise.isPlainClassic()
             ? m_recordStatus
             : zorkan::exerciseStatusText(exercise, m_game.Columns, m_game.Rows, m_exerciseBest));
