@@ -3,6 +3,8 @@
 // boxes, clicks lost to an error box, the layout box, keyboard access to the menus.
 #include "testregistry.h"
 #include "ui/Options.h"
+#include "ui/Unit3.h"
+#include "ui/exercisemenu.h"
 #include "widgetsupport.h"
 
 #include <QAbstractItemView>
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenuBar>
 
 using zorkan::testing::ErrorBoxCatcher;
 using zorkan::testing::WindowFixture;
@@ -154,6 +157,66 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QVERIFY(!dialog.ComboBox1->view()->isVisible());
         QCOMPARE(dialog.ComboBox1->currentText(), QStringLiteral("6:4"));
+    }
+
+    // The menu bar without a mouse: F10 or a lone Alt lights its first item, the arrows
+    // move, Enter or Down opens; Alt and an item's underlined letter open that item. The
+    // About box closes with Escape.
+    void menuBarIsReachedByKeyboard_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("F10, right, Enter") << "F10 Right Return"
+                                           << "about";
+        QTest::newRow("Alt, right, Enter") << "Alt Right Return"
+                                           << "about";
+        QTest::newRow("Alt+О") << "Alt+О"
+                               << "about";
+        QTest::newRow("F10, left to the last, Down") << "F10 Left Down"
+                                                     << "exercise";
+        QTest::newRow("Alt+У") << "Alt+У"
+                               << "exercise";
+        QTest::newRow("Alt+Н") << "Alt+Н"
+                               << "settings";
+    }
+    void menuBarIsReachedByKeyboard()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, opened);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        QString seen;
+        zorkan::testing::whenModalOpens<QDialog>([&seen](QDialog *dialog) {
+            seen = dialog->windowTitle();
+            // The settings keep their keys: Escape does nothing there.
+            if (qobject_cast<TAboutBox *>(dialog))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else
+                dialog->reject();
+        });
+        for (const QString &key : keys.split(QLatin1Char(' '))) {
+            if (key == QLatin1String("Alt")) {
+                QTest::keyPress(&form, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(&form, Qt::Key_Alt);
+            } else if (key.startsWith(QLatin1String("Alt+"))) {
+                QTest::sendKeyEvent(
+                    QTest::Click, QApplication::focusWidget() ? QApplication::focusWidget() : &form,
+                    Qt::Key(key.back().toUpper().unicode()), key.back().toLower(), Qt::AltModifier);
+            } else {
+                const QKeyCombination combination = QKeySequence::fromString(key)[0];
+                QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+                QTest::keyClick(target, combination.key(), combination.keyboardModifiers());
+            }
+        }
+        if (opened == QLatin1String("exercise")) {
+            QTRY_COMPARE(QApplication::activePopupWidget(), form.N4);
+            form.N4->close();
+            return;
+        }
+        QTRY_COMPARE(seen, opened == QLatin1String("about") ? QStringLiteral("О программе")
+                                                            : QStringLiteral("Настройки"));
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };
 

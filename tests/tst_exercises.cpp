@@ -101,7 +101,7 @@ private slots:
     {
         ExerciseWindow fixture;
         ExerciseMenu *menu = fixture.window->N4;
-        QCOMPARE(menu->title(), QStringLiteral("Упражнение"));
+        QCOMPARE(menu->title(), QStringLiteral("&Упражнение"));
         QCOMPARE(fixture.window->MainMenu1->actions().last(), menu->menuAction());
         QVERIFY(menu->classic->isChecked());
         QVERIFY(menu->toolTipsVisible());

@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -92,7 +93,8 @@ void TForm1::buildComponents()
     QFont menuFont = QApplication::font();
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     MainMenu1->setFont(menuFont);
-    N1 = MainMenu1->addAction(QStringLiteral("Настройки"));
+    // Each top item has an underlined letter: Alt and the letter open it.
+    N1 = MainMenu1->addAction(QStringLiteral("&Настройки"));
     N1->setObjectName(QStringLiteral("N1"));
     N1->setShortcut(Qt::Key_F2);
     connect(N1, &QAction::triggered, this, &TForm1::N1Click);
@@ -148,11 +150,11 @@ void TForm1::buildComponents()
     Edit1->setAutoFillBackground(true);
     Edit1->move(0, 3);
 
-    N2 = MainMenu1->addAction(QStringLiteral("О программе"));
+    N2 = MainMenu1->addAction(QStringLiteral("&О программе"));
     N2->setObjectName(QStringLiteral("N2"));
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
 
-    N3 = MainMenu1->addAction(QStringLiteral("Статистика"));
+    N3 = MainMenu1->addAction(QStringLiteral("&Статистика"));
     N3->setObjectName(QStringLiteral("N3"));
     N3->setShortcut(Qt::Key_F3);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -163,6 +165,16 @@ void TForm1::buildComponents()
         zorkan::guarded(this, [this, &exercise] { chooseExercise(exercise); });
     };
     fixationDot = new FixationDot(MP);
+
+    // F10 enters the menu bar as a lone Alt does: the first item lit, the arrows to move,
+    // Enter or Down to open, Escape to leave.
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        MainMenu1->setFocus(Qt::MenuBarFocusReason);
+        MainMenu1->setActiveAction(N1);
+    });
 
     stack->addWidget(Panel1);
     stack->addWidget(StatusBar1);
