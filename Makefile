@@ -37,17 +37,13 @@ build: deps $(BUILD_DIR)/CMakeCache.txt
 game: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target zorkan
 
-# Without a display Qt would only abort with a hint to reinstall; say what is missing first.
+# Without a display, or with one nobody answers, Qt would only abort with a hint to
+# reinstall; say what is missing first, the packages a later step needs included.
 run: display game
 	$(BUILD_DIR)/zorkan
 
 display:
-	@if [ -z "$$QT_QPA_PLATFORM$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-		echo "No display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set." >&2; \
-		echo "Run 'make run' in a terminal of a desktop session, or on a virtual X server:" >&2; \
-		echo "    xvfb-run make run    (package xvfb; the window is then seen by no one)" >&2; \
-		exit 1; \
-	fi
+	@scripts/check-display.sh
 
 test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
@@ -57,7 +53,7 @@ test: build
 # build/fuzz/<reader>.log.
 fuzz: ci-deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang -DZORKAN_FUZZ=ON
+		-DCMAKE_CXX_COMPILER=clang++ -DZORKAN_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS) --target fuzz_record_reader fuzz_history_reader
 	scripts/run-fuzzer.sh build/fuzz/fuzz_record_reader $(FUZZ_SECONDS) build/fuzz/corpus \
 		tests/fuzz-seeds

@@ -95,7 +95,7 @@ read -ra widget_tests <<<"$listed"
 failed=0
 for test in "${widget_tests[@]}"; do
     if XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$build_dir/widget_tests" "$test" >"$work/$test.log" 2>&1; then
-        echo "PASS: $test on X11 ($(grep -o 'Totals: [^,]*' "$work/$test.log"))"
+        echo "PASS: $test on X11 ($(grep -o 'Totals: .*' "$work/$test.log"))"
     else
         echo "FAIL: $test on X11"
         grep -E '^(FAIL|QFATAL)|Loc:|Actual|Expected' "$work/$test.log" | head -20

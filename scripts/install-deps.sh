@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages a target needs, only when some are missing.
-# Usage: install-deps.sh build|ci
+# Installs the Debian packages a target needs, only when some are missing, and says in
+# one line what it installed; apt-get's own output is shown only when it fails.
+# Usage: install-deps.sh build|ci [--list]   (--list: only print the missing ones)
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev
+# libxkbcommon-dev is what Qt's CMake files look for (XKB); without it every configure
+# says it could not find it.
+build_packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libxkbcommon-dev
     qt6-translations-l10n fonts-liberation fonts-liberation2 fonts-dejavu-core)
 # libbenchmark-dev is for the benchmarks, which `make bench` builds after `ci`.
-ci_packages=(clang libclang-rt-14-dev xvfb xauth x11-utils libxcb1-dev
+# openbox is the window manager the X11 checks also run under.
+ci_packages=(clang libclang-rt-14-dev xvfb xauth x11-utils libxcb1-dev openbox
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev)
 
 case "${1:-build}" in
@@ -21,6 +25,10 @@ for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
+if [[ ${2:-} == --list ]]; then
+    echo "${missing[*]}"
+    exit 0
+fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 sudo=()
@@ -39,7 +47,14 @@ if [[ $(id -u) -ne 0 ]]; then
     sudo=(sudo)
 fi
 
-echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+log=$(mktemp)
+if ! { "${sudo[@]}" apt-get update -q && \
+    "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    echo "Installing the Debian packages failed (apt-get's output above): ${missing[*]}" >&2
+    exit 1
+fi
+rm -f "$log"
+echo "Installed the Debian packages: ${missing[*]}"

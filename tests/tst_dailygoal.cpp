@@ -105,6 +105,25 @@ private slots:
                      .arg(path.first(29) + QChar(0x2026) + path.last(30)));
         QCOMPARE(zorkan::loadDailyGoal(path), 0);
     }
+
+    // A hand-edited line the INI reader cannot read is dropped when the file is written
+    // again: the goal is stored all the same, so no failure is reported, only the loss.
+    void unreadableLineIsDroppedNotAFailure()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("zorkan.conf"));
+        QVERIFY(writeFile(path, "[exercise]\nvariant=reverse\njust a line\n"));
+        QString notice;
+        QCOMPARE(errorFrom([&] { notice = zorkan::saveDailyGoal(path, 5); }), QString());
+        QCOMPARE(notice, QStringLiteral("В файле настроек %1 были строки, которые не удалось "
+                                        "прочитать: они удалены, настройка сохранена")
+                             .arg(path));
+        QCOMPARE(zorkan::loadDailyGoal(path), 5);
+        QVERIFY(!fileContents(path).contains("just a line"));
+        QVERIFY(fileContents(path).contains("variant=reverse"));
+        // Said once: the line is gone.
+        QCOMPARE(zorkan::saveDailyGoal(path, 6), QString());
+    }
 };
 
 ZORKAN_TEST_CLASS(tst_dailygoal, DailyGoalTest)

@@ -237,8 +237,8 @@ private slots:
         }
         QCOMPARE(form.MP->size(), QSize(5 * 85 + 2, 5 * 85 + 2));
         QCOMPARE(form.Edit1->x(), 5 * 85 + 2 - 85 - 2);
-        // The clock of the game in progress runs on.
-        QVERIFY(form.Timer1->isActive());
+        // The game in progress ends with its board: its clock stops.
+        QVERIFY(!form.Timer1->isActive());
 
         const zorkan::Board stored = storedRecord(fixture.recordFile);
         QCOMPARE(stored.Columns, 5);
@@ -579,10 +579,10 @@ private slots:
         QVERIFY(showActive(dialog));
         dialog.ComboBox1->setFocus();
         dialog.ComboBox1->lineEdit()->selectAll();
-        QTest::keyClicks(dialog.ComboBox1->lineEdit(), QStringLiteral("7:3"));
+        QTest::keyClicks(dialog.ComboBox1->lineEdit(), QStringLiteral("5:5"));
         QTest::keyClick(dialog.ComboBox1->lineEdit(), Qt::Key_Return);
         QCOMPARE(dialog.ComboBox1->count(), 4);
-        QCOMPARE(dialog.ComboBox1->currentText(), QStringLiteral("7:3"));
+        QCOMPARE(dialog.ComboBox1->currentText(), QStringLiteral("5:5"));
         QVERIFY(dialog.isVisible());
     }
 

@@ -12,7 +12,11 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+
+#include <sys/stat.h>
 
 using zorkan::Exercise;
 using zorkan::ExerciseKind;
@@ -97,7 +101,7 @@ private slots:
     {
         ExerciseWindow fixture;
         ExerciseMenu *menu = fixture.window->N4;
-        QCOMPARE(menu->title(), QStringLiteral("Упражнение"));
+        QCOMPARE(menu->title(), QStringLiteral("&Упражнение"));
         QCOMPARE(fixture.window->MainMenu1->actions().last(), menu->menuAction());
         QVERIFY(menu->classic->isChecked());
         QVERIFY(menu->toolTipsVisible());
@@ -275,6 +279,21 @@ private slots:
         QVERIFY(fixture.window->N4->hide->isChecked());
         QVERIFY(fixture.window->N4->shuffle->isChecked());
         QCOMPARE(zorkan::loadExercise(fixture.settingsFile), chosen);
+    }
+
+    // A FIFO at the settings file would keep the window from ever opening: the game
+    // starts with the defaults and names the file once, after the record file's failure.
+    void settingsFifoStartsWithDefaults()
+    {
+        ExerciseWindow fixture;
+        QVERIFY(QDir().mkpath(QFileInfo(fixture.settingsFile).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fixture.settingsFile).constData(), 0600), 0);
+        QVERIFY(zorkan::testing::writeFile(fixture.recordFile, "no line ends here"));
+        fixture.reopen();
+        QCOMPARE(fixture.window->game().exercise(), Exercise{});
+        QCOMPARE(fixture.window->startupError(),
+                 QStringLiteral("Range check error.\nНе удалось прочитать настройки из %1")
+                     .arg(fixture.settingsFile));
     }
 
     void lettersNeedASmallBoard()

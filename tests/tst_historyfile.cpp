@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 using zorkan::HistoryEntry;
+
+Q_DECLARE_METATYPE(HistoryEntry)
 using zorkan::testing::EnvironmentOverride;
 using zorkan::testing::errorFrom;
 using zorkan::testing::FileSizeLimit;
@@ -76,8 +78,43 @@ private slots:
         QTest::newRow("empty file gets the header") << QByteArray() << Header + line;
         QTest::newRow("hand edits stay") << QByteArray("my notes\n") << "my notes\n" + line;
         QTest::newRow("a torn line is closed first")
-            << Header + "2026-12-15T09:4" << Header + "2026-12-15T09:4\n" + line;
+            << Header + "2026-12-15T09:4" << Header + "2026-12-15T09:4,torn\n" + line;
     }
+    // A failed write (a full disk) leaves a line cut short, and the player was told the
+    // game was not kept: it never comes back as a game, wherever it was cut, neither
+    // before the next game is appended nor after. Every cut of three kinds of line.
+    void tornLineIsNeverAGame_data()
+    {
+        QTest::addColumn<HistoryEntry>("torn");
+        HistoryEntry split{1797316867, 3 * 3600, 3, 3, 85, 85, 42, 3};
+        for (int n = 1; n <= 9; ++n)
+            split.found.push_back({n * 450 + (n == 9 ? 150 : 0), 10 - n});
+        QTest::newRow("classic with split times") << split;
+        QTest::newRow("classic without") << gameOfTenths(55);
+        HistoryEntry exercise = gameOfTenths(75);
+        exercise.variant = zorkan::Exercise{zorkan::ExerciseKind::RedBlack, true};
+        exercise.misses = 12;
+        QTest::newRow("exercise") << exercise;
+    }
+    void tornLineIsNeverAGame()
+    {
+        QFETCH(HistoryEntry, torn);
+        const QByteArray line = zorkan::encodeHistoryLine(torn);
+        QCOMPARE(zorkan::decodeHistoryLine(line.chopped(1)), std::optional<HistoryEntry>(torn));
+        const HistoryEntry kept = gameOfTenths(11);
+        const QByteArray before = Header + zorkan::encodeHistoryLine(kept);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("history.csv"));
+        for (qsizetype cut = 1; cut < line.size(); ++cut) {
+            QVERIFY(writeFile(path, before + line.first(cut)));
+            QCOMPARE(zorkan::readHistory(path).games, std::vector<HistoryEntry>{kept});
+            zorkan::appendFinishedGame(path, gameOfTenths(99));
+            const std::vector<HistoryEntry> games = zorkan::readHistory(path).games;
+            QVERIFY2(games == (std::vector<HistoryEntry>{kept, gameOfTenths(99)}),
+                     line.first(cut).constData());
+        }
+    }
+
     void appendKeepsEarlierBytes()
     {
         QFETCH(QByteArray, before);

@@ -114,7 +114,6 @@ private slots:
             << moments << cells << QByteArray("5.2") << true;
         QTest::newRow("last moment more than a second before the time")
             << moments << cells << QByteArray("5.3") << false;
-        QTest::newRow("moments only") << moments << QByteArray() << QByteArray("4.2") << false;
         QTest::newRow("two blanks") << QByteArray("310  750 1200 1800 2300 2900 3400 3800 4213")
                                     << cells << QByteArray("4.2") << false;
         QTest::newRow("blank at the end") << moments + " " << cells << QByteArray("4.2") << false;
@@ -124,6 +123,28 @@ private slots:
             << QByteArray("0000000310 750 1200 1800 2300 2900 3400 3800 4213") << cells
             << QByteArray("4.2") << false;
     }
+    // The list of cells ends the line, so a write cut short leaves it short: such a line
+    // is no game at all, not a game without split times.
+    void cellsCutShortAreNoGame_data()
+    {
+        QTest::addColumn<QByteArray>("moments");
+        QTest::addColumn<QByteArray>("cells");
+        const QByteArray moments = "310 750 1200 1800 2300 2900 3400 3800 4213";
+        QTest::newRow("moments only") << moments << QByteArray();
+        QTest::newRow("cells only") << QByteArray() << QByteArray("5 1 9 3 7 2 6 4 8");
+        QTest::newRow("a cell short") << moments << QByteArray("5 1 9 3 7 2 6 4");
+        QTest::newRow("cut after a blank") << moments << QByteArray("5 1 9 3 7 2 6 4 ");
+        QTest::newRow("one cell") << moments << QByteArray("5");
+    }
+    void cellsCutShortAreNoGame()
+    {
+        QFETCH(QByteArray, moments);
+        QFETCH(QByteArray, cells);
+        const QByteArray line =
+            "2026-12-15T09:41:07+03:00,3,3,85,60,4.2,2,classic," + moments + ',' + cells;
+        QCOMPARE(zorkan::decodeHistoryLine(line), std::nullopt);
+    }
+
     void splitTimesThatDoNotFitAreDropped()
     {
         QFETCH(QByteArray, moments);
@@ -254,7 +275,7 @@ private slots:
         QTest::newRow("CRLF, as a spreadsheet saves it") << QByteArray("\r\n") << OldLine + "\r\n"
                                                          << OldLine + "\r\n";
         QTest::newRow("torn last line")
-            << QByteArray("\n") << OldLine + "\n2026-12-1" << OldLine + "\n2026-12-1\n";
+            << QByteArray("\n") << OldLine + "\n2026-12-1" << OldLine + "\n2026-12-1,torn\n";
     }
     void olderFileIsUpgradedOnceAndStillRead()
     {

@@ -132,9 +132,9 @@ private slots:
         QCOMPARE(form.Timer1->timerType(), Qt::PreciseTimer);
         QVERIFY(form.Edit1->isReadOnly());
         QCOMPARE(form.statusText(), QStringLiteral("Рекорд не установлен"));
-        QCOMPARE(form.N1->text(), QStringLiteral("Настройки"));
+        QCOMPARE(form.N1->text(), QStringLiteral("&Настройки"));
         QCOMPARE(form.N1->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(form.N2->text(), QStringLiteral("О программе"));
+        QCOMPARE(form.N2->text(), QStringLiteral("&О программе"));
         QCOMPARE(form.MainMenu1->actions(),
                  (QList<QAction *>{form.N1, form.N2, form.N3, form.N4->menuAction()}));
         QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));

@@ -243,7 +243,7 @@ private slots:
             QTest::addRow("%s whole", locale) << locale << "99" << 99.0;
             QTest::addRow("%s point", locale) << locale << "12.3" << 12.3;
             QTest::addRow("%s comma", locale) << locale << "12,3" << 12.3;
-            QTest::addRow("%s zero", locale) << locale << "0" << 0.0;
+            QTest::addRow("%s tenth", locale) << locale << "0.1" << 0.1;
         }
         QTest::newRow("arabic separator") << "ar_EG" << QString::fromUtf8("12\u066B3") << 12.3;
     }
@@ -277,7 +277,12 @@ private slots:
                 {"no whole part", ",5"},
                 {"grouped", "1 000"},
                 {"hexadecimal", "0x10"},
-                {"arabic digits", "\u0661\u0662"}};
+                {"arabic digits", "\u0661\u0662"},
+                // Never beaten, and never shown whole.
+                {"zero", "0"},
+                {"zero with a fraction", "0,0"},
+                {"zeros", "000"},
+                {"longer than the clock shows", "12345678901234567"}};
             for (const auto &[tag, text] : texts)
                 QTest::addRow("%s, %s", locale, tag) << locale << QString::fromUtf8(text);
         }
@@ -291,8 +296,10 @@ private slots:
             recordTimeValue(text);
             QFAIL("accepted");
         } catch (const Error &error) {
+            // A line break is quoted as a space, keeping the message on one line.
             QCOMPARE(error.message(),
-                     QStringLiteral("'%1' is not a valid floating point value").arg(text));
+                     QStringLiteral("'%1' is not a valid floating point value")
+                         .arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char(' '))));
         }
     }
 

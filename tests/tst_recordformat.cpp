@@ -305,6 +305,32 @@ void TestRecordFormat::readErrorKeepsFieldsReadBefore_data()
         << file("Хитрец\r\n-5\r\n50\r\n60\r\n7\r\n5\r\n")
         << QStringLiteral("'-5' is not a valid floating point value") << QStringLiteral("Хитрец")
         << QStringLiteral("-5") << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
+    // A time of zero is never beaten, and one longer than the clock can show is never shown.
+    for (const char *zero : {"0", "0,0", "000", "0.0"}) {
+        QTest::addRow("time %s", zero)
+            << file(QStringLiteral("Вася\r\n%1\r\n50\r\n60\r\n7\r\n5\r\n").arg(zero))
+            << QStringLiteral("'%1' is not a valid floating point value").arg(zero) << vasya
+            << QString::fromLatin1(zero) << old.CellWidth << old.CellHeight << old.Columns
+            << old.Rows;
+    }
+    const QString padded = QString(40000, QLatin1Char('0')) + QStringLiteral("12,5");
+    QTest::newRow("time padded with 40,000 zeros")
+        << file(QStringLiteral("Вася\r\n%1\r\n50\r\n60\r\n7\r\n5\r\n").arg(padded))
+        << QStringLiteral("'%1' is not a valid floating point value")
+               .arg(zorkan::quotedValue(padded))
+        << vasya << padded << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
+    // Quoted on one line, so the error box's explanation always shows after it.
+    const QString brokenLines = QStringLiteral("x\n").repeated(30);
+    QTest::newRow("time of line breaks")
+        << file(QStringLiteral("Вася\r\n%1\r\n50\r\n60\r\n7\r\n5\r\n").arg(brokenLines))
+        << QStringLiteral("'%1' is not a valid floating point value")
+               .arg(QStringLiteral("x ").repeated(30))
+        << vasya << brokenLines << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
+    const QString seventeen = QStringLiteral("1234567890123456,7");
+    QTest::newRow("time longer than the clock shows")
+        << file(QStringLiteral("Вася\r\n%1\r\n50\r\n60\r\n7\r\n5\r\n").arg(seventeen))
+        << QStringLiteral("'%1' is not a valid floating point value").arg(seventeen) << vasya
+        << seventeen << old.CellWidth << old.CellHeight << old.Columns << old.Rows;
     QTest::newRow("time with an exponent")
         << file("Вася\r\n1e5\r\n50\r\n60\r\n7\r\n5\r\n")
         << QStringLiteral("'1e5' is not a valid floating point value") << vasya

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QStatusBar>
 
 #include <memory>
 
@@ -284,8 +285,78 @@ private slots:
         QCOMPARE(inkRuns(drawn, middle), int(time.count(QLatin1Char('1'))));
     }
 
+    // A long record holder's name, or a long exercise's on a narrow board, gives way with
+    // "…" before the time, which always shows whole; the whole text is the tooltip.
+    void statusLineShowsTheTimeWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("name of 32,767 characters")
+            << QString(32767, QChar(0x42F)) << 0 << " 12.6 сек.";
+        QTest::newRow("name of words")
+            << QStringLiteral("Иван Петрович ").repeated(20) << 0 << " 12.6 сек.";
+        QTest::newRow("red-black with a dot on 3 × 3 cells of 30") << QString() << 1 << " ещё нет";
+    }
+    void statusLineShowsTheTimeWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, exercise);
+        QFETCH(QString, time);
+        WindowFixture fixture;
+        if (exercise) {
+            openOnBoard(fixture, 30, 30, 3, 3);
+            fixture.window->setSettingsFile(fixture.folder.filePath(QStringLiteral("z.conf")));
+            fixture.window->chooseExercise({zorkan::ExerciseKind::RedBlack, true});
+        } else {
+            fixture.window->game().RecordName = name;
+            fixture.window->game().RecordTime = QStringLiteral("12.6");
+            fixture.window->SaveRecord();
+        }
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        const auto *label = form.StatusBar1->findChild<QLabel *>();
+        const QString full = form.statusText();
+        QVERIFY(full.endsWith(time));
+        QCOMPARE(label->toolTip(), full);
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026) + time));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
+        QVERIFY(label->width() <= form.StatusBar1->width());
+    }
+
+    // Применить during a game builds a blank board: the game ends, its clock stops, and
+    // clicks on the new board write nothing to the history.
+    void applyDuringAGameEndsIt_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("same board") << "6:4";
+        QTest::newRow("new board") << "5:5";
+    }
+    void applyDuringAGameEndsIt()
+    {
+        QFETCH(QString, layout);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        fixture.click(fixture.cellShowing(1));
+        QVERIFY(form.Timer1->isActive());
+        TForm3 settings(form);
+        settings.ComboBox1->setCurrentText(layout);
+        settings.Button1->click();
+        QVERIFY(!form.Timer1->isActive());
+        const QString time = form.Edit1->text();
+        for (int k = 1; k <= form.game().CellCount; ++k)
+            fixture.click(form.Cells[k]);
+        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(form.Edit1->text(), time);
+        QVERIFY(!QFile::exists(fixture.historyFile));
+    }
+
     // Cancelled, the new record is not stored, but the game holds it: the status line
-    // says so, with the holder's name as it stands.
+    // says so, credited to no one, as nobody typed a name for it. A later Применить
+    // stores every field, this record among them.
     void cancelledRecordIsShownAsHeld_data()
     {
         QTest::addColumn<QString>("holder");
@@ -322,10 +393,17 @@ private slots:
         form.Timer1->start(60000);
         fixture.playToTheEnd();
         QCOMPARE(form.game().RecordTime, QStringLiteral("1.2"));
-        const QString name = holder.isEmpty() ? QStringLiteral("Аноним") : holder;
-        QCOMPARE(form.statusText(), QStringLiteral("Рекорд: %1  1.2 сек.").arg(name));
+        QCOMPARE(form.statusText(), QStringLiteral("Рекорд: Аноним  1.2 сек."));
         QFile file(fixture.recordFile);
         QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), stored);
+        file.close();
+        TForm3 settings(form);
+        settings.Button1->click();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        zorkan::Board held;
+        zorkan::decodeRecord(file.readAll(), held);
+        QCOMPARE(held.RecordName, QStringLiteral("Аноним"));
+        QCOMPARE(held.RecordTime, QStringLiteral("1.2"));
     }
 };
 

@@ -138,7 +138,7 @@ private slots:
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         QVERIFY(writeHistoryFile(fixture.historyFile, sampleHistory()));
-        QCOMPARE(form.N3->text(), QStringLiteral("Статистика"));
+        QCOMPARE(form.N3->text(), QStringLiteral("&Статистика"));
         QCOMPARE(form.N3->shortcut(), QKeySequence(Qt::Key_F3));
         QVERIFY(fixture.show());
 

@@ -168,6 +168,11 @@ SeededDraws SeededDraws::fromCurrentSecond()
     return SeededDraws(static_cast<std::uint32_t>(QDateTime::currentSecsSinceEpoch()));
 }
 
+QString anonymousRecordName()
+{
+    return QStringLiteral("Аноним");
+}
+
 void Board::setDefaults(int screenWidth, const QString &recordFile)
 {
     Rows = DefaultRows;
@@ -177,7 +182,7 @@ void Board::setDefaults(int screenWidth, const QString &recordFile)
     CellWidth = std::clamp(screenWidth / (2 * Columns), MinCellSize, MaxCellSize);
     CellHeight = CellWidth;
     RecordTime = QStringLiteral("99");
-    RecordName = QStringLiteral("Аноним");
+    RecordName = anonymousRecordName();
     RecordFile = recordFile;
 }
 

@@ -44,6 +44,10 @@ private:
     std::minstd_rand m_engine;
 };
 
+// The holder's name of a record nobody has put a name to: the default record's, and a new
+// record's whose naming was cancelled.
+QString anonymousRecordName();
+
 // The board model. Cells are numbered from 1 in row-major order: cell k stands in column
 // (k - 1) mod Columns and row (k - 1) div Columns. Slot k of Numbers holds cell k's
 // number; slot 0 is never a cell.

@@ -76,7 +76,14 @@ QString elidedText(const QString &text, qsizetype length)
 
 QString quotedValue(const QString &value)
 {
-    return elidedText(value, QuotedValueLength);
+    // On one line: a value of line breaks would push the explanation out of the box.
+    QString oneLine = value;
+    for (QChar &c : oneLine) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return elidedText(oneLine, QuotedValueLength);
 }
 
 QString quotedPath(const QString &path)

@@ -39,8 +39,8 @@ constexpr qsizetype QuotedValueLength = 60;
 // surrogate pair is never split.
 QString elidedText(const QString &text, qsizetype length);
 
-// A value as a message quotes it: beyond QuotedValueLength characters, its start
-// followed by "…".
+// A value as a message quotes it, on one line (a line break shows as a space): beyond
+// QuotedValueLength characters, its start followed by "…".
 QString quotedValue(const QString &value);
 
 // A path as a message quotes it: beyond QuotedValueLength characters, its start and

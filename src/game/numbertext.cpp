@@ -161,9 +161,12 @@ double recordTimeValue(const QString &text)
         QStringLiteral("\\.|,|") + QRegularExpression::escape(timeLocale().decimalPoint());
     const QRegularExpression plainTime(QRegularExpression::anchoredPattern(
         QStringLiteral("[0-9]+(?:(?:%1)[0-9]+)?").arg(separators)));
-    if (!plainTime.match(text).hasMatch())
+    if (text.size() > LongestTimeText || !plainTime.match(text).hasMatch())
         throw Error::invalidFloat(text);
-    return storedTimeValue(text);
+    const double seconds = storedTimeValue(text);
+    if (!(seconds > 0))
+        throw Error::invalidFloat(text);
+    return seconds;
 }
 
 } // namespace zorkan

@@ -34,9 +34,15 @@ double timeValue(const QString &text);
 // record file written under another locale holds.
 double storedTimeValue(const QString &text);
 
+// The most characters of a time the clock shows: timeText's 15 significant digits and a
+// decimal separator.
+constexpr qsizetype LongestTimeText = 16;
+
 // A record file's time as the game writes it: ASCII digits, optionally a decimal separator
-// ("." or "," or the locale's) and more digits, read as storedTimeValue reads it. Throws
-// Error::invalidFloat for anything else, signs, exponents and blanks included.
+// ("." or "," or the locale's) and more digits, read as storedTimeValue reads it, above
+// zero and at most LongestTimeText characters long. Throws Error::invalidFloat for
+// anything else, signs, exponents and blanks included: a time of zero would never be
+// beaten, and a longer one never shown.
 double recordTimeValue(const QString &text);
 
 } // namespace zorkan

@@ -10,15 +10,17 @@ namespace zorkan {
 
 Exercise loadExercise(const QString &settingsFile)
 {
+    if (!isReadableSettingsFile(settingsFile))
+        return {};
     const QSettings settings(settingsFile, QSettings::IniFormat);
     const QByteArray name = settings.value(QLatin1String(ExerciseKey)).toString().toUtf8();
     return Exercise::fromVariantName(name).value_or(Exercise{});
 }
 
-void saveExercise(const QString &settingsFile, const Exercise &exercise)
+QString saveExercise(const QString &settingsFile, const Exercise &exercise)
 {
-    storeSetting(settingsFile, QLatin1String(ExerciseKey),
-                 QString::fromLatin1(exercise.variantName()));
+    return storeSetting(settingsFile, QLatin1String(ExerciseKey),
+                        QString::fromLatin1(exercise.variantName()));
 }
 
 std::optional<int> bestTenths(const std::vector<HistoryEntry> &games, int columns, int rows,

@@ -15,12 +15,13 @@ namespace zorkan {
 constexpr char ExerciseKey[] = "exercise/variant";
 
 // The exercise stored in the settings file (see defaultSettingsFilePath), the classic
-// game when the file, the key or a known name is missing.
+// game when the file, the key or a known name is missing, or the file is unreadable
+// (see isReadableSettingsFile).
 Exercise loadExercise(const QString &settingsFile);
 
 // Stores the exercise, creating the file and its folder; the other settings in the file
-// stay. Throws Error when the file cannot be written.
-void saveExercise(const QString &settingsFile, const Exercise &exercise);
+// stay. Throws Error when the file cannot be written; returns storeSetting's notice.
+QString saveExercise(const QString &settingsFile, const Exercise &exercise);
 
 // The best time, in tenths, of the games of that exercise on a board of that shape.
 std::optional<int> bestTenths(const std::vector<HistoryEntry> &games, int columns, int rows,

@@ -2,6 +2,7 @@
 #include "historyfile.h"
 
 #include "game/errors.h"
+#include "record/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ bool upgradeAndAppend(QFile &file, const QString &path, qsizetype headerLength,
         return false;
     QByteArray bytes = headerLine() + rest;
     if (!rest.isEmpty() && !rest.endsWith('\n'))
-        bytes += '\n';
+        bytes += TornLineEnd;
     bytes += line;
     QSaveFile upgraded(path);
     if (!upgraded.open(QIODevice::WriteOnly))
@@ -89,11 +90,10 @@ QString defaultHistoryFilePath()
 
 void appendFinishedGame(const QString &path, const HistoryEntry &entry)
 {
-    const QFileInfo info(path);
     // A FIFO or a device would take the game away unseen, or block on opening.
-    if (info.exists() && !info.isFile())
+    if (!isRegularFileOrMissing(path))
         throw cannotAppend(path);
-    QDir().mkpath(info.absolutePath());
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     // Append mode: every write lands at the file's end, even with another game running;
     // unbuffered, so the line reaches the system in one write.
@@ -109,7 +109,7 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
         if (oldHeader > 0 && upgradeAndAppend(file, path, oldHeader, line))
             return;
         if (!endsWithLineEnd(file))
-            bytes = "\n";
+            bytes = TornLineEnd;
     }
     bytes += line;
     if (file.write(bytes) != bytes.size() || !file.flush())
@@ -118,12 +118,11 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
 
 HistoryReading readHistory(const QString &path, int splitTimesPerSize)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return {};
     // A directory, FIFO or device is no history; reading a FIFO would block for ever.
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
         return {{}, false};
     // Copied, not mapped: a mapping of a file that something else cuts short would end
     // the program, and a copy of even 100,000 games costs a few milliseconds.
@@ -137,6 +136,8 @@ void clearHistory(const QString &path)
 {
     if (!QFile::exists(path))
         return;
+    if (!isRegularFileOrMissing(path))
+        throw cannotClear(path);
     // A header-only file rather than a removal: the same all-or-nothing rename as the
     // record file, and the history stays a well-formed CSV file for anyone reading it.
     QSaveFile file(path);

@@ -15,7 +15,7 @@ QString defaultHistoryFilePath();
 
 // Appends the game's line, creating the folder, and the header when the file is new or
 // empty. Earlier lines are never rewritten; the line goes out in one write and is flushed,
-// after a line end if a torn last line lacks one. Costs the same however long the file
+// after TornLineEnd if a torn last line lacks its line end. Costs the same however long the file
 // is. Throws Error when the file cannot be written or the path holds something other
 // than a regular file (a folder, a FIFO, a device).
 // Once in a file's life, when it begins with the older header, the file is replaced by

@@ -310,6 +310,13 @@ std::optional<GameLine> gameLine(QByteArrayView line)
     if (count == FieldCount) {
         game.moments = fields[8];
         game.cells = fields[9];
+        // The program writes both lists or neither, and only the last one, the cells, can
+        // be cut short: a line without all of them is no game. Whether the lists fit the
+        // game is told when they are read.
+        if (game.moments.isEmpty() != game.cells.isEmpty() ||
+            (!game.cells.isEmpty() &&
+             (game.cells.count(' ') + 1 < qsizetype(*columns) * *rows || game.cells.endsWith(' '))))
+            return std::nullopt;
     }
     return game;
 }

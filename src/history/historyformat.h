@@ -19,6 +19,11 @@ constexpr char HistoryHeader[] =
     "finished,columns,rows,cell_width,cell_height,seconds,misses,variant,found_ms,cells";
 constexpr char OldHistoryHeader[] = "finished,columns,rows,cell_width,cell_height,seconds,misses";
 
+// What closes a last line that a failed write left without its line end, before the next
+// line is appended: one more field, which no game's line of either kind has, so the line
+// is never read as a game, wherever it was cut.
+constexpr char TornLineEnd[] = ",torn\n";
+
 // Limits of a line the reader accepts: beyond them a line is a hand edit or garbage.
 constexpr int MaxHistoryTenths = 999'999'999;
 constexpr int MaxHistoryMisses = 999'999'999;
@@ -77,9 +82,11 @@ std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTi
 QByteArray encodeHistoryLine(const HistoryEntry &entry);
 
 // One line without its line end (a CR before it is allowed); nothing when it is not a
-// game's line (a header, a blank line, a hand edit, garbage, an unknown variant). Both
-// the seven columns of older files and the ten of today's are read; a line whose split
-// times do not fit its game (see splitTimesFit) is read without them.
+// game's line (a header, a blank line, a hand edit, garbage, an unknown variant, a line
+// cut short in its list of cells: fewer than a cell each, or only one of the two split
+// time lists). Both the seven
+// columns of older files and the ten of today's are read; a line whose split times do not
+// fit its game (see splitTimesFit) is read without them.
 std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line);
 
 // Every game in the file's bytes, in file order. Lines that are no game's line are

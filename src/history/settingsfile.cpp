@@ -2,11 +2,22 @@
 #include "settingsfile.h"
 
 #include "game/errors.h"
+#include "record/regularfile.h"
 
 #include <QSettings>
 #include <QStandardPaths>
 
 namespace zorkan {
+
+namespace {
+
+Error cannotStore(const QString &settingsFile)
+{
+    return Error(
+        QStringLiteral("Не удалось сохранить настройки в %1").arg(quotedPath(settingsFile)));
+}
+
+} // namespace
 
 QString defaultSettingsFilePath()
 {
@@ -15,15 +26,41 @@ QString defaultSettingsFilePath()
     return configHome + QStringLiteral("/zorkan/zorkan.conf");
 }
 
-void storeSetting(const QString &settingsFile, const QString &key, const QVariant &value)
+bool isReadableSettingsFile(const QString &settingsFile)
 {
-    // QSettings creates the folder and replaces the file atomically when it syncs.
-    QSettings settings(settingsFile, QSettings::IniFormat);
-    settings.setValue(key, value);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
+    return isRegularFileOrMissing(settingsFile);
+}
+
+void checkSettingsFile(const QString &settingsFile)
+{
+    if (!isReadableSettingsFile(settingsFile))
         throw Error(
-            QStringLiteral("Не удалось сохранить настройки в %1").arg(quotedPath(settingsFile)));
+            QStringLiteral("Не удалось прочитать настройки из %1").arg(quotedPath(settingsFile)));
+}
+
+QString storeSetting(const QString &settingsFile, const QString &key, const QVariant &value)
+{
+    // QSettings would replace a device or a FIFO with a regular file, and block reading a FIFO.
+    if (!isRegularFileOrMissing(settingsFile))
+        throw cannotStore(settingsFile);
+    QSettings::Status status = QSettings::NoError;
+    {
+        // QSettings creates the folder and replaces the file atomically when it syncs.
+        QSettings settings(settingsFile, QSettings::IniFormat);
+        settings.setValue(key, value);
+        settings.sync();
+        status = settings.status();
+    }
+    if (status == QSettings::NoError)
+        return {};
+    // A line the reader could not read is reported as a format error, which then hides
+    // whether the write failed: the file read back tells.
+    const QSettings written(settingsFile, QSettings::IniFormat);
+    if (status != QSettings::FormatError || written.value(key).toString() != value.toString())
+        throw cannotStore(settingsFile);
+    return QStringLiteral("В файле настроек %1 были строки, которые не удалось прочитать: "
+                          "они удалены, настройка сохранена")
+        .arg(quotedPath(settingsFile));
 }
 
 } // namespace zorkan

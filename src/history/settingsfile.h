@@ -12,8 +12,18 @@ namespace zorkan {
 // what it always kept.
 QString defaultSettingsFilePath();
 
+// True when the settings file can be read: missing, or a regular file. A FIFO would block
+// the reading for ever; the loaders give their defaults for anything else.
+bool isReadableSettingsFile(const QString &settingsFile);
+
+// Throws Error, quoting the path, when isReadableSettingsFile is false.
+void checkSettingsFile(const QString &settingsFile);
+
 // Stores one value under key ("group/name"), creating the file and its folder; the other
-// settings in the file stay. Throws Error when the file cannot be written.
-void storeSetting(const QString &settingsFile, const QString &key, const QVariant &value);
+// settings in the file stay. Throws Error when the value could not be written, or when
+// the path holds something other than a regular file, which then stays untouched.
+// Lines of the file that the INI reader cannot read are dropped on the way: the returned
+// text tells the player so, and is empty when there were none.
+QString storeSetting(const QString &settingsFile, const QString &key, const QVariant &value);
 
 } // namespace zorkan

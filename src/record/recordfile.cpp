@@ -3,6 +3,7 @@
 
 #include "game/errors.h"
 #include "recordformat.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,6 +45,9 @@ void SaveRecord(Board &board, GameView &view)
 {
     const QByteArray bytes = encodeRecord(board);
     const QString path = board.RecordFile;
+    // The save would put a regular file in place of a FIFO or a device (/dev/null).
+    if (!isRegularFileOrMissing(path))
+        throw Error::cannotCreateFile(path);
     QDir().mkpath(QFileInfo(path).absolutePath());
 
     QSaveFile file(path);

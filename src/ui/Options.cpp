@@ -7,6 +7,7 @@
 #include "game/numbertext.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QValidator>
 
 #include <algorithm>
 #include <exception>
@@ -25,6 +27,33 @@ namespace {
 const QString SixByFour = QStringLiteral("6:4");
 const QString FiveByFive = QStringLiteral("5:5");
 const QString OtherLayout = QStringLiteral("Другое");
+
+// The layout box takes the layouts it lists, and the board's own layout it opened with;
+// while typing, the start of one of them. Anything else would be ignored by Применить.
+class LayoutValidator final : public QValidator
+{
+public:
+    LayoutValidator(QComboBox &box, const zorkan::Board &board)
+        : QValidator(&box), m_box(box), m_opened(zorkan::integerText(board.Columns) +
+                                                 QLatin1Char(':') + zorkan::integerText(board.Rows))
+    {}
+    State validate(QString &input, int &) const override
+    {
+        QStringList known = {m_opened};
+        for (int k = 0; k < m_box.count(); ++k)
+            known << m_box.itemText(k);
+        if (known.contains(input))
+            return Acceptable;
+        const bool begun =
+            std::any_of(known.cbegin(), known.cend(),
+                        [&input](const QString &layout) { return layout.startsWith(input); });
+        return begun ? Intermediate : Invalid;
+    }
+
+private:
+    const QComboBox &m_box;
+    const QString m_opened;
+};
 
 QLineEdit *addEdit(const QRect &geometry, QWidget *parent)
 {
@@ -80,6 +109,7 @@ void TForm3::buildComponents()
     // Typing a layout and Enter must not add it to the four presets.
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->addItems({SixByFour, FiveByFive, OtherLayout, QStringLiteral(" ")});
+    ComboBox1->setValidator(new LayoutValidator(*ComboBox1, m_owner.game()));
     ComboBox1->move(40, 21);
     ComboBox1->resize(106, ComboBox1->sizeHint().height());
 
@@ -167,6 +197,9 @@ void TForm3::Button1Click()
         game.Rows = std::clamp(rows, zorkan::MinRows, zorkan::MaxRows);
 
         m_owner.LayoutCells();
+        // The new board is blank: the game on the old one ends, its clock stopped, and no
+        // click can finish it into the history.
+        m_owner.Timer1->stop();
         // The player's choice holds for this session even when it cannot be stored: a
         // board half rebuilt would not match its own fields, and a disk that keeps failing
         // would otherwise lock the board.
@@ -194,9 +227,9 @@ void TForm3::Button2Click()
 void TForm3::releaseInterruptedClick()
 {
     // When a click moved the focus, its press reaches the clicked control only after the
-    // error box closes, and the release went to the box: the click is lost. The press must
-    // open nothing (the layout list would drop down unasked), and a button must not stay
-    // drawn pressed.
+    // error box closes, and the release went to the box: the click is lost, whatever the
+    // button. The press must open nothing (the layout list would drop down unasked, a right
+    // click would open a context menu), and a button must not stay drawn pressed.
     m_droppingPress = true;
     qApp->installEventFilter(this);
     QTimer::singleShot(0, this, [this] {
@@ -211,20 +244,26 @@ namespace {
 
 bool dropsNonDigit(const QKeyEvent &event)
 {
+    // Shortcuts (Ctrl+A, Ctrl+Z) and the keys that move or select (Home, Shift+End) work
+    // as in any line edit: only a printable character other than a digit is dropped.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))
+        return false;
     const QString typed = event.text();
-    if (typed.isEmpty())
+    if (typed.isEmpty() || !typed.front().isPrint())
         return false;
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Delete:
-    case Qt::Key_Escape:
-        return false;
-    default:
-        return !(typed.size() == 1 && typed.front() >= QLatin1Char('0') &&
-                 typed.front() <= QLatin1Char('9'));
+    return !(typed.size() == 1 && typed.front() >= QLatin1Char('0') &&
+             typed.front() <= QLatin1Char('9'));
+}
+
+// A text pasted with the keyboard is filtered to its digits.
+void pasteDigits(QLineEdit &box)
+{
+    QString digits;
+    for (const QChar c : QGuiApplication::clipboard()->text()) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digits += c;
     }
+    box.insert(digits);
 }
 
 } // namespace
@@ -241,8 +280,9 @@ bool TForm3::Edit2KeyPress(const QKeyEvent &event) const
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)
 {
-    if (m_droppingPress && (event->type() == QEvent::MouseButtonPress ||
-                            event->type() == QEvent::MouseButtonDblClick)) {
+    if (m_droppingPress &&
+        (event->type() == QEvent::MouseButtonPress ||
+         event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::ContextMenu)) {
         const auto *widget = qobject_cast<QWidget *>(watched);
         if (widget && widget->window() == this)
             return true;
@@ -252,6 +292,10 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
 
     if (event->type() == QEvent::KeyPress) {
         const auto &key = *static_cast<QKeyEvent *>(event);
+        if (key.matches(QKeySequence::Paste)) {
+            pasteDigits(*static_cast<QLineEdit *>(watched));
+            return true;
+        }
         return watched == Edit1 || watched == Edit3 ? Edit1KeyPress(key) : Edit2KeyPress(key);
     }
 

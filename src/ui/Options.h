@@ -39,8 +39,9 @@ public:
 
     void FormCreate();
     void ComboBox1Change();
-    // Digits and backspace only; true when the key is dropped. Text pasted from the
-    // context menu is not filtered here but checked on leaving the box and on Apply.
+    // True when the key is dropped: a printable character other than a digit. Editing
+    // keys and shortcuts pass; a keyboard paste is filtered to its digits before this.
+    // Text pasted from the context menu is checked on leaving the box and on Apply.
     bool Edit1KeyPress(const QKeyEvent &event) const;
     bool Edit2KeyPress(const QKeyEvent &event) const;
     void Edit1Exit();

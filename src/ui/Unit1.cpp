@@ -16,12 +16,14 @@
 #include "record/recordfile.h"
 #include "record/recordformat.h"
 #include "statistics/statisticsdialog.h"
+#include "statuslabel.h"
 #include "timebox.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -91,7 +93,8 @@ void TForm1::buildComponents()
     QFont menuFont = QApplication::font();
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     MainMenu1->setFont(menuFont);
-    N1 = MainMenu1->addAction(QStringLiteral("Настройки"));
+    // Each top item has an underlined letter: Alt and the letter open it.
+    N1 = MainMenu1->addAction(QStringLiteral("&Настройки"));
     N1->setObjectName(QStringLiteral("N1"));
     N1->setShortcut(Qt::Key_F2);
     connect(N1, &QAction::triggered, this, &TForm1::N1Click);
@@ -107,11 +110,7 @@ void TForm1::buildComponents()
     StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setFixedHeight(StatusLineHeight);
     StatusBar1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_statusLabel = new QLabel(StatusBar1);
-    // The record holder's name comes from the player or the file: never markup.
-    m_statusLabel->setTextFormat(Qt::PlainText);
-    // A long record must not widen the window of a small board.
-    m_statusLabel->setMinimumWidth(1);
+    m_statusLabel = new StatusLabel(StatusBar1);
     StatusBar1->addWidget(m_statusLabel, 1);
 
     Panel1 = new QFrame(client);
@@ -151,11 +150,11 @@ void TForm1::buildComponents()
     Edit1->setAutoFillBackground(true);
     Edit1->move(0, 3);
 
-    N2 = MainMenu1->addAction(QStringLiteral("О программе"));
+    N2 = MainMenu1->addAction(QStringLiteral("&О программе"));
     N2->setObjectName(QStringLiteral("N2"));
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
 
-    N3 = MainMenu1->addAction(QStringLiteral("Статистика"));
+    N3 = MainMenu1->addAction(QStringLiteral("&Статистика"));
     N3->setObjectName(QStringLiteral("N3"));
     N3->setShortcut(Qt::Key_F3);
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
@@ -167,6 +166,16 @@ void TForm1::buildComponents()
     };
     fixationDot = new FixationDot(MP);
 
+    // F10 enters the menu bar as a lone Alt does: the first item lit, the arrows to move,
+    // Enter or Down to open, Escape to leave.
+    auto *menuKey = new QAction(this);
+    menuKey->setShortcut(Qt::Key_F10);
+    addAction(menuKey);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        MainMenu1->setFocus(Qt::MenuBarFocusReason);
+        MainMenu1->setActiveAction(N1);
+    });
+
     stack->addWidget(Panel1);
     stack->addWidget(StatusBar1);
     stack->addWidget(MP);
@@ -177,7 +186,7 @@ void TForm1::buildComponents()
 
 QString TForm1::statusText() const
 {
-    return m_statusLabel->text();
+    return m_statusLabel->fullText();
 }
 
 void TForm1::LoadRecord()
@@ -432,9 +441,12 @@ void TForm1::openNewRecordDialog()
     auto *dialog = new TForm4(*this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Cancelled, the new time is still the one to beat this session: the status line says
-    // so, or a slower game that earns nothing would puzzle the player.
-    if (dialog->exec() != QDialog::Accepted)
+    // so, or a slower game that earns nothing would puzzle the player. Nobody typed a name
+    // for it, so it is not credited to the name the box was preset with.
+    if (dialog->exec() != QDialog::Accepted) {
+        m_game.RecordName = zorkan::anonymousRecordName();
         setStatusText(zorkan::recordStatusText(m_game));
+    }
 }
 
 void TForm1::gameFinished(const zorkan::FinishedGame &game)

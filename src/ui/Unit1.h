@@ -17,6 +17,7 @@ class FixationDot;
 class QAction;
 class QFrame;
 class QLabel;
+class StatusLabel;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
@@ -60,6 +61,7 @@ public:
     // Slot k holds cell k; slot 0 is never a cell.
     std::array<QPointer<TFr>, zorkan::MaxCells + 1> Cells;
 
+    // The status line's whole text; a long one shows elided before its time.
     QString statusText() const;
     // The record file's failure met while the window was built, if any: it is shown once
     // after the window appears, and the game starts with the defaults.
@@ -143,7 +145,7 @@ private:
     void showStatus();
 
     zorkan::Game m_game;
-    QLabel *m_statusLabel = nullptr;
+    StatusLabel *m_statusLabel = nullptr;
     QString m_startupError;
     // A failing tick fails again every 100 ms; one report per game is enough.
     bool m_tickFailureShown = false;

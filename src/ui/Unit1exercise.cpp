@@ -4,9 +4,13 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "errorbox.h"
 #include "exercisemenu.h"
+#include "game/errors.h"
 #include "history/exercisechoice.h"
 #include "history/historyfile.h"
+#include "history/settingsfile.h"
+#include "statuslabel.h"
 
 #include <QLabel>
 
@@ -44,7 +48,7 @@ void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 void TForm1::showStatus()
 {
     const zorkan::Exercise &exercise = m_game.exercise();
-    m_statusLabel->setText(
+    m_statusLabel->setFullText(
         exercise.isPlainClassic()
             ? m_recordStatus
             : zorkan::exerciseStatusText(exercise, m_game.Columns, m_game.Rows, m_exerciseBest));
@@ -54,6 +58,15 @@ void TForm1::setSettingsFile(const QString &path)
 {
     m_settingsFile = path;
     m_game.setExercise(path.isEmpty() ? zorkan::Exercise{} : zorkan::loadExercise(path));
+    try {
+        if (!path.isEmpty())
+            zorkan::checkSettingsFile(path);
+    } catch (const zorkan::Error &error) {
+        // Shown once with the record file's failure, if any; the game starts with the defaults.
+        m_startupError = m_startupError.isEmpty() ? error.message()
+                                                  : zorkan::errorReportText(m_startupError) +
+                                                        QLatin1Char('\n') + error.message();
+    }
     showExercise(true);
 }
 
@@ -71,7 +84,7 @@ void TForm1::chooseExercise(const zorkan::Exercise &exercise)
     if (playing)
         Button1Click();
     if (!m_settingsFile.isEmpty())
-        zorkan::saveExercise(m_settingsFile, m_game.exercise());
+        zorkan::showNotice(this, zorkan::saveExercise(m_settingsFile, m_game.exercise()));
 }
 
 void TForm1::showExercise(bool readBest)

@@ -71,6 +71,15 @@ void showError(QWidget *parent, const QString &message)
     createErrorBox(parent, message)->exec();
 }
 
+void showNotice(QWidget *parent, const QString &message)
+{
+    if (message.isEmpty())
+        return;
+    QMessageBox *box = createErrorBox(parent, message);
+    box->setIcon(QMessageBox::Information);
+    box->exec();
+}
+
 void showCurrentException(QWidget *parent)
 {
     try {

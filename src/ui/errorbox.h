@@ -22,6 +22,10 @@ QMessageBox *createErrorBox(QWidget *parent, const QString &message);
 // Shows the error box modally.
 void showError(QWidget *parent, const QString &message);
 
+// Shows a message that reports no failure (something was mended on the way) in the same
+// box with an information icon; nothing when the message is empty.
+void showNotice(QWidget *parent, const QString &message);
+
 // Shows the exception being handled; for use inside a catch block.
 void showCurrentException(QWidget *parent);
 

@@ -9,7 +9,7 @@
 using zorkan::Exercise;
 using zorkan::ExerciseKind;
 
-ExerciseMenu::ExerciseMenu(QWidget *parent) : QMenu(QStringLiteral("Упражнение"), parent)
+ExerciseMenu::ExerciseMenu(QWidget *parent) : QMenu(QStringLiteral("&Упражнение"), parent)
 {
     setObjectName(QStringLiteral("N4"));
     // The reason letters are unavailable is their tooltip.

@@ -185,7 +185,9 @@ TrainingCalendar::TrainingCalendar(const QString &settingsFile, QWidget *parent)
     layout->addStretch();
 
     connect(dailyGoal, &QSpinBox::valueChanged, this, [this](int goal) {
-        zorkan::guarded(this, [this, goal] { zorkan::saveDailyGoal(m_settingsFile, goal); });
+        zorkan::guarded(this, [this, goal] {
+            zorkan::showNotice(this, zorkan::saveDailyGoal(m_settingsFile, goal));
+        });
         showGoal();
     });
     showGoal();
