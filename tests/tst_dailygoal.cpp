@@ -2,6 +2,7 @@
 // The daily goal in the settings file: off by default, kept across restarts.
 #include "filesupport.h"
 #include "history/dailygoal.h"
+#include "history/exercisechoice.h"
 #include "testregistry.h"
 #include "testsupport.h"
 
@@ -101,6 +102,14 @@ private slots:
         QCOMPARE(errorFrom([&] { zorkan::saveDailyGoal(path, 5); }),
                  QStringLiteral("Не удалось сохранить настройки в %1").arg(path));
         QCOMPARE(zorkan::loadDailyGoal(path), 0);
+        // Once a session: the next change, of any setting, fails as quietly as it must.
+        QCOMPARE(errorFrom([&] { zorkan::saveDailyGoal(path, 6); }), QString());
+        QCOMPARE(errorFrom([&] { zorkan::saveExercise(path, {zorkan::ExerciseKind::Letters}); }),
+                 QString());
+        // Another file that fails is news of its own.
+        const QString other = folder.filePath(QStringLiteral("zorkan/other.conf"));
+        QCOMPARE(errorFrom([&] { zorkan::saveDailyGoal(other, 5); }),
+                 QStringLiteral("Не удалось сохранить настройки в %1").arg(other));
     }
 };
 

@@ -160,7 +160,7 @@ private slots:
         QTest::addColumn<bool>("splitTimes");
         QTest::addColumn<QString>("comparison");
         QTest::newRow("the first game, with split times")
-            << 1 << true << QStringLiteral("Первая игра этого размера: сравнить пока не с чем");
+            << 1 << true << QStringLiteral("Первая такая игра: сравнить пока не с чем");
         QTest::newRow("games before split times were kept")
             << 3 << false << QStringLiteral("вровень со средним, вровень с лучшим");
         // No bars and no word of missing times where there is no game at all.
@@ -283,7 +283,7 @@ private slots:
         QCOMPARE(calendar->currentStreak->text(), QStringLiteral("2 дня подряд"));
         QCOMPARE(calendar->longestStreak->text(), QStringLiteral("2 дня подряд"));
         QCOMPARE(calendar->recentDays->text(),
-                 QStringLiteral("дней с тренировками за последние 30: 3"));
+                 QStringLiteral("3 дня с тренировками из последних 30"));
         delete calendar->grid;
     }
 

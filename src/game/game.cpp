@@ -86,8 +86,12 @@ void Game::startExercise(DrawSource &draws)
         m_exercise.kind = ExerciseKind::Classic;
     m_items = findingOrder(m_exercise.kind, CellCount);
     // The places in the finding order are dealt as the classic numbers are, so no two
-    // items found one after the other touch.
-    ArrangeNumbers(draws);
+    // items found one after the other touch. In the red-black table places two apart are
+    // one colour's consecutive numbers: kept apart too where the board allows it.
+    if (m_exercise.kind == ExerciseKind::RedBlack)
+        arrangeKeepingRunsApart(draws);
+    else
+        ArrangeNumbers(draws);
     if (m_exercise.shuffle)
         m_reshuffleDraws.emplace(std::uint32_t(draws.draw()));
     else
@@ -127,7 +131,8 @@ void Game::releaseInExercise(int cell)
     if (m_exercise.hide)
         m_view.setCellCaption(cell, QString());
     ++NextNumber;
-    if (m_reshuffleDraws && reshuffleFrom(NextNumber, *m_reshuffleDraws)) {
+    if (m_reshuffleDraws &&
+        reshuffleFrom(NextNumber, *m_reshuffleDraws, m_exercise.kind == ExerciseKind::RedBlack)) {
         for (int k = 1; k <= CellCount; ++k) {
             if (Numbers[k] >= NextNumber)
                 showItem(k);

@@ -3,6 +3,7 @@
 
 #include "game/errors.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -21,9 +22,15 @@ void storeSetting(const QString &settingsFile, const QString &key, const QVarian
     QSettings settings(settingsFile, QSettings::IniFormat);
     settings.setValue(key, value);
     settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw Error(
-            QStringLiteral("Не удалось сохранить настройки в %1").arg(quotedPath(settingsFile)));
+    if (settings.status() == QSettings::NoError)
+        return;
+    // The windows run on one thread.
+    static QSet<QString> reported;
+    if (reported.contains(settingsFile))
+        return;
+    reported.insert(settingsFile);
+    throw Error(
+        QStringLiteral("Не удалось сохранить настройки в %1").arg(quotedPath(settingsFile)));
 }
 
 } // namespace zorkan

@@ -13,7 +13,9 @@ namespace zorkan {
 QString defaultSettingsFilePath();
 
 // Stores one value under key ("group/name"), creating the file and its folder; the other
-// settings in the file stay. Throws Error when the file cannot be written.
+// settings in the file stay. Throws Error when the file cannot be written, the first time
+// in this session for that file: a disk that refuses one change refuses the next, and
+// one message says so. The value still holds in the session.
 void storeSetting(const QString &settingsFile, const QString &key, const QVariant &value);
 
 } // namespace zorkan

@@ -156,8 +156,8 @@ TrainingCalendar::TrainingCalendar(const QString &settingsFile, QWidget *parent)
     recentDays = new QLabel(this);
     recentDays->setObjectName(QStringLiteral("recentDays"));
     auto *figures = new QFormLayout;
-    figures->addRow(QStringLiteral("Сейчас:"), currentStreak);
-    figures->addRow(QStringLiteral("Самое долгое:"), longestStreak);
+    figures->addRow(QStringLiteral("Серия сейчас:"), currentStreak);
+    figures->addRow(QStringLiteral("Самая длинная серия:"), longestStreak);
 
     dailyGoal = new QSpinBox(this);
     dailyGoal->setObjectName(QStringLiteral("dailyGoal"));
