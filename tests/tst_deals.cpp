@@ -40,6 +40,13 @@ QString touchingWithin(const Board &board, int apart)
     return QString();
 }
 
+// Draws that never vary: chance alone would find no other deal.
+class ConstantDraws final : public zorkan::DrawSource
+{
+public:
+    int draw() override { return 0; }
+};
+
 // A screen that only keeps the captions: the deals are what is looked at here.
 class QuietScreen final : public zorkan::GameView
 {
@@ -157,9 +164,13 @@ private slots:
         QTest::addColumn<int>("fewestLeft");
         QTest::addColumn<int>("mostLeft");
         QTest::addColumn<int>("seeds");
-        QTest::newRow("3 x 3, 2 to 6 cells left") << 3 << 3 << 2 << 6 << 150;
-        QTest::newRow("3 x 3, 7 and 8 cells left") << 3 << 3 << 7 << 8 << 10;
-        QTest::newRow("6 x 4, 2 to 5 cells left") << 6 << 4 << 2 << 5 << 100;
+        QTest::addColumn<bool>("constant");
+        QTest::newRow("3 x 3, 2 to 6 cells left") << 3 << 3 << 2 << 6 << 150 << false;
+        QTest::newRow("3 x 3, 7 and 8 cells left") << 3 << 3 << 7 << 8 << 10 << false;
+        QTest::newRow("6 x 4, 2 to 5 cells left") << 6 << 4 << 2 << 5 << 100 << false;
+        // Every layout is looked at once chance gave up.
+        QTest::newRow("3 x 3, draws that never vary") << 3 << 3 << 2 << 6 << 60 << true;
+        QTest::newRow("6 x 4, draws that never vary") << 6 << 4 << 2 << 5 << 40 << true;
     }
     void reshuffleChangesWhatItCan()
     {
@@ -168,6 +179,7 @@ private slots:
         QFETCH(int, fewestLeft);
         QFETCH(int, mostLeft);
         QFETCH(int, seeds);
+        QFETCH(bool, constant);
         const int cellCount = columns * rows;
         int unchangeable = 0;
         for (int seed = 1; seed <= seeds; ++seed) {
@@ -179,7 +191,10 @@ private slots:
                 const bool changeable = anotherLayoutExists(board, firstRemaining);
                 unchangeable += !changeable;
                 const auto before = board.Numbers;
-                SeededDraws draws{std::uint32_t(seed * 7 + left)};
+                SeededDraws seeded{std::uint32_t(seed * 7 + left)};
+                ConstantDraws never;
+                zorkan::DrawSource &draws =
+                    constant ? static_cast<zorkan::DrawSource &>(never) : seeded;
                 QCOMPARE(board.reshuffleFrom(firstRemaining, draws), changeable);
                 QCOMPARE(board.Numbers != before, changeable);
                 QCOMPARE(touchingWithin(board, 1), QString());

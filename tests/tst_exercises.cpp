@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 using zorkan::Exercise;
 using zorkan::ExerciseKind;
@@ -285,6 +287,28 @@ private slots:
         QCOMPARE(board->children().last(), dot);
         fixture.choose({});
         QVERIFY(!dot->isVisibleTo(fixture.window.get()));
+    }
+
+    // The statistics window's clearing of the history takes the exercise's best with it.
+    void clearedHistoryTakesTheBest()
+    {
+        ExerciseWindow fixture;
+        QVERIFY(fixture.show());
+        fixture.choose({ExerciseKind::Reverse});
+        fixture.clickStart();
+        for (int place = 1; place <= 24; ++place)
+            fixture.click(fixture.cellOfPlace(place));
+        QCOMPARE(fixture.window->statusText(),
+                 QStringLiteral("Лучшее («Обратный счёт», 6 × 4): 0.0 сек."));
+        zorkan::testing::whenModalOpens<StatisticsDialog>([](StatisticsDialog *dialog) {
+            zorkan::testing::whenModalOpens<QMessageBox>(
+                [](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); });
+            dialog->clearButton->click();
+            dialog->accept();
+        });
+        fixture.window->N3Click();
+        QCOMPARE(fixture.window->statusText(),
+                 QStringLiteral("Лучшее («Обратный счёт», 6 × 4): ещё нет"));
     }
 
     void statisticsChooseSizeAndExercise()

@@ -68,6 +68,9 @@ void Game::release(int cell)
         RecordCheck();
         for (int k = 1; k <= CellCount; ++k)
             m_view.setCellCaption(k, QString());
+        m_view.setIndicatorText(integerText(NextNumber));
+        m_view.gameOver();
+        return;
     }
     m_view.setIndicatorText(integerText(NextNumber));
 }
@@ -126,6 +129,7 @@ void Game::releaseInExercise(int cell)
                                          m_misses, m_found, m_exercise});
         for (int k = 1; k <= CellCount; ++k)
             m_view.setCellCaption(k, QString());
+        m_view.gameOver();
         return;
     }
     if (m_exercise.hide)

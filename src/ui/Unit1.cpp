@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "aftergameword.h"
 #include "dialogparts.h"
 #include "errorbox.h"
 #include "exercisemenu.h"
@@ -166,6 +167,7 @@ void TForm1::buildComponents()
         zorkan::guarded(this, [this, &exercise] { chooseExercise(exercise); });
     };
     fixationDot = new FixationDot(MP);
+    afterGameWord = new AfterGameWord(client);
 
     stack->addWidget(Panel1);
     stack->addWidget(StatusBar1);
@@ -204,6 +206,7 @@ void TForm1::Recreate()
 {
     // One repaint for the whole new board instead of one per cell.
     MP->setUpdatesEnabled(false);
+    afterGameWord->hide();
     createCells();
     LayoutCells();
     // A new board size has its own best time, and may be too large for letters.
@@ -319,11 +322,13 @@ void TForm1::resizeEvent(QResizeEvent *event)
     // over an edge of the screen, where START or the bottom rows could not be reached.
     if (isVisible())
         keepOnScreen();
+    afterGameWord->follow(MP);
 }
 
 void TForm1::Button1Click()
 {
     m_tickFailureShown = false;
+    afterGameWord->hide();
     zorkan::guarded(this, [this] { m_game.start(); });
 }
 
@@ -371,6 +376,8 @@ void TForm1::N3Click()
                                 m_game.exercise());
         zorkan::centreOnGame(dialog, this);
         dialog.exec();
+        // The history may have been cleared: the exercise's best with it.
+        showExercise(true);
     });
 }
 
@@ -435,28 +442,6 @@ void TForm1::openNewRecordDialog()
     // so, or a slower game that earns nothing would puzzle the player.
     if (dialog->exec() != QDialog::Accepted)
         setStatusText(zorkan::recordStatusText(m_game));
-}
-
-void TForm1::gameFinished(const zorkan::FinishedGame &game)
-{
-    if (m_historyFile.isEmpty())
-        return;
-    // A time box that holds no time is reported by the record check that follows.
-    const auto entry = zorkan::historyEntry(game, QDateTime::currentDateTime());
-    if (!entry)
-        return;
-    if (!game.exercise.isPlainClassic() && (!m_exerciseBest || entry->tenths < *m_exerciseBest)) {
-        m_exerciseBest = entry->tenths;
-        showStatus();
-    }
-    try {
-        zorkan::appendFinishedGame(m_historyFile, *entry);
-    } catch (...) {
-        if (m_historyFailureShown)
-            return;
-        m_historyFailureShown = true;
-        zorkan::showCurrentException(this);
-    }
 }
 
 #include "moc_Unit1.cpp"

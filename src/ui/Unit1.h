@@ -7,11 +7,13 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <optional>
 
+class AfterGameWord;
 class ExerciseMenu;
 class FixationDot;
 class QAction;
@@ -53,6 +55,8 @@ public:
     // "Упражнение": the exercise and its switches.
     ExerciseMenu *N4;
     FixationDot *fixationDot;
+    // The word on the game just finished, over the blank board until START.
+    AfterGameWord *afterGameWord;
 
     // The settings, record and deal.
     zorkan::Game &game() { return m_game; }
@@ -130,6 +134,7 @@ private:
     void setStatusText(const QString &text) override;
     void openNewRecordDialog() override;
     void gameFinished(const zorkan::FinishedGame &game) override;
+    void gameOver() override;
 
     void buildComponents();
     void createCells();
@@ -156,6 +161,8 @@ private:
     QString m_recordStatus;
     // The chosen exercise's best time on this board, from the history.
     std::optional<int> m_exerciseBest;
+    // The word on the game just finished, shown once its board is blank.
+    QStringList m_afterGameLines;
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_monotonicClock;
 };

@@ -4,6 +4,8 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "aftergameword.h"
+#include "appearance.h"
 #include "exercisemenu.h"
 #include "history/exercisechoice.h"
 #include "history/historyfile.h"
@@ -12,10 +14,8 @@
 
 namespace {
 
-// The indicator's own green, and the red of the red-black table: dark enough to read on
-// a cell's light face.
+// The indicator's own green.
 const QColor IndicatorGreen(0, 128, 0);
-const QColor TableRed(200, 0, 0);
 
 } // namespace
 
@@ -25,7 +25,7 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
         return;
     QLabel *face = Cells[cell]->P;
     QPalette colours = face->palette();
-    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? TableRed
+    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
                                            : colour == zorkan::ItemColour::Black
                                                ? Qt::black
                                                : MP->palette().color(QPalette::WindowText));
@@ -35,7 +35,7 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 {
     QPalette colours = Label1->palette();
-    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red     ? TableRed
+    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
                                            : colour == zorkan::ItemColour::Black ? Qt::black
                                                                                  : IndicatorGreen);
     Label1->setPalette(colours);
@@ -65,6 +65,7 @@ void TForm1::chooseExercise(const zorkan::Exercise &exercise)
     for (int k = 1; k <= m_game.CellCount; ++k)
         setCellColour(k, zorkan::ItemColour::Plain);
     setIndicatorColour(zorkan::ItemColour::Plain);
+    afterGameWord->hide();
     showExercise(true);
     // The new game first: a choice that cannot be stored still holds for this session,
     // and the game running must never mix the old deal with the new exercise.
