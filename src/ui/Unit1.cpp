@@ -171,7 +171,8 @@ void TForm1::buildComponents()
 
     stack->addWidget(Panel1);
     stack->addWidget(StatusBar1);
-    stack->addWidget(MP);
+    // A board narrower than the menu bar, the strip or the status line sits in the middle.
+    stack->addWidget(MP, 0, Qt::AlignHCenter);
     // Last, so that no child measures text in it on the way: FormActivate resizes it before
     // anything is drawn, and every font loaded costs start-up time and memory.
     setFont(zorkan::interfaceFont(16, true));
@@ -263,40 +264,22 @@ void TForm1::FormActivate()
     // Centred by the width the indicator has now; its left edge then stays put. After a
     // change from large cells to small ones that width is still the large font's, so the
     // result is kept inside the strip, which is as wide as the board.
-    const int centredLeft = MP->width() / 2 - Label1->width() / 2;
-    Label1->setFont(zorkan::withPointSize(Label1->font(), boardPoints / 2));
+    const int centredLeft = stripWidth() / 2 - Label1->width() / 2;
+    // Never smaller than the status line's type: on small cells a quarter of their height
+    // would leave the next item a few pixels high, its colour unreadable.
+    Label1->setFont(
+        zorkan::withPointSize(Label1->font(), std::max(boardPoints / 2, font().pointSize())));
     Label1->adjustSize();
-    Label1->move(std::max(0, std::min(centredLeft, MP->width() - Label1->width())), Label1->y());
+    Label1->move(std::max(0, std::min(centredLeft, stripWidth() - Label1->width())), Label1->y());
     Edit1->setFont(zorkan::withPointSize(Edit1->font(), boardPoints / 2));
 
     const int editHeight = Edit1->sizeHint().height();
-    Edit1->setGeometry(MP->width() - cellWidth - 2, Edit1->y(), cellWidth, editHeight);
+    Edit1->resize(cellWidth, editHeight);
     Button1->setGeometry(1, Button1->y(), cellWidth * 3 / 2, editHeight);
     Button1->setFont(zorkan::withPointSize(Button1->font(), editHeight / 3));
-    keepIndicatorInSight();
+    layoutStrip();
 
-    Panel1->setFixedHeight(editHeight + 5);
-}
-
-void TForm1::keepIndicatorInSight()
-{
-    // During a game the indicator keeps its left edge while its text grows up to the cell
-    // count, from "24" before the first game: it needs room for the widest of these.
-    const QFontMetrics metrics(Label1->font(), Label1);
-    const int widest = Label1->width() - metrics.horizontalAdvance(Label1->text()) +
-                       std::max(metrics.horizontalAdvance(QStringLiteral("24")),
-                                metrics.horizontalAdvance(zorkan::integerText(m_game.CellCount)));
-    const QRect shown(Label1->pos(), QSize(widest, Label1->height()));
-    if (!shown.intersects(Button1->geometry()) && !shown.intersects(Edit1->geometry()))
-        return;
-    // Centred by a width left from an earlier board, it may sit under START or the time box;
-    // where the strip has room between them, it goes there, as near the middle as it can.
-    const int roomLeft = Button1->geometry().right() + 1;
-    const int roomRight = Edit1->x();
-    if (roomRight - roomLeft < widest)
-        return;
-    Label1->move(std::clamp(MP->width() / 2 - widest / 2, roomLeft, roomRight - widest),
-                 Label1->y());
+    Panel1->setFixedHeight(std::max(editHeight, Label1->height()) + 5);
 }
 
 void TForm1::centreOnPrimaryScreen()

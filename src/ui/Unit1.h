@@ -140,6 +140,14 @@ private:
     void createCells();
     // Moves the indicator out from under START and the time box where the strip has room.
     void keepIndicatorInSight();
+    // The window's width: that of the board, or what the menu bar with every menu, the top
+    // strip and the status line need where that is more.
+    int stripWidth() const;
+    // Sets the window's width from stripWidth, and places the time box at the strip's
+    // right end and the indicator clear of START and the time box.
+    void layoutStrip();
+    // The indicator's width with its widest text of this board.
+    int widestIndicator() const;
     void cellReleased(int slot);
     // Shows the chosen exercise on the board, the menu and the status line; letters on a
     // board too large for them give way to the classic game. Reads the exercise's best

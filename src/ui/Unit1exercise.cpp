@@ -48,6 +48,8 @@ void TForm1::showStatus()
         exercise.isPlainClassic()
             ? m_recordStatus
             : zorkan::exerciseStatusText(exercise, m_game.Columns, m_game.Rows, m_exerciseBest));
+    // A longer text may need a wider window to keep its time in sight.
+    layoutStrip();
 }
 
 void TForm1::setSettingsFile(const QString &path)
