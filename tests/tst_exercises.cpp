@@ -103,6 +103,11 @@ private slots:
         QCOMPARE(fixture.window->MainMenu1->actions().last(), menu->menuAction());
         QVERIFY(menu->classic->isChecked());
         QVERIFY(menu->toolTipsVisible());
+        // Every exercise and switch says its rule.
+        for (const QAction *item : {menu->classic, menu->redBlack, menu->reverse, menu->letters,
+                                    menu->dot, menu->hide, menu->shuffle})
+            QVERIFY2(item->toolTip().size() > 20, qPrintable(item->objectName()));
+        QCOMPARE(menu->redBlack->toolTip(), zorkan::exerciseRule(ExerciseKind::RedBlack));
         QCOMPARE(fixture.window->game().exercise(), Exercise{});
         // A player who never opens the menu sees the record and keeps no settings file.
         QCOMPARE(fixture.window->statusText(), QStringLiteral("Рекорд не установлен"));
@@ -250,13 +255,13 @@ private slots:
         fixture.resizeBoard(6, 6);
         ExerciseMenu *menu = fixture.window->N4;
         QVERIFY(!menu->letters->isEnabled());
-        QVERIFY(menu->letters->toolTip().contains(QStringLiteral("33")));
+        QVERIFY(menu->letters->toolTip().endsWith(QStringLiteral("На этом поле им нет места.")));
         // Letters give way to the classic game with the same switches, for this session.
         QVERIFY(menu->classic->isChecked());
         QCOMPARE(fixture.window->game().exercise(), (Exercise{ExerciseKind::Classic, true}));
         fixture.resizeBoard(4, 8);
         QVERIFY(menu->letters->isEnabled());
-        QVERIFY(!menu->letters->toolTip().contains(QStringLiteral("33")));
+        QCOMPARE(menu->letters->toolTip(), zorkan::exerciseRule(ExerciseKind::Letters));
         // A stored choice of letters meets a large board at start-up the same way, and
         // stays stored.
         fixture.window->game().Columns = 10;

@@ -12,13 +12,14 @@ using zorkan::ExerciseKind;
 ExerciseMenu::ExerciseMenu(QWidget *parent) : QMenu(QStringLiteral("Упражнение"), parent)
 {
     setObjectName(QStringLiteral("N4"));
-    // The reason letters are unavailable is their tooltip.
+    // Each item's rule is its tooltip, and so is the reason letters are unavailable.
     setToolTipsVisible(true);
     auto *kinds = new QActionGroup(this);
     kinds->setExclusive(true);
     const auto addKind = [this, kinds](ExerciseKind kind, const char *name) {
         QAction *action = addAction(zorkan::exerciseTitle(kind));
         action->setObjectName(QLatin1String(name));
+        action->setToolTip(zorkan::exerciseRule(kind));
         action->setCheckable(true);
         kinds->addAction(action);
         return action;
@@ -29,15 +30,19 @@ ExerciseMenu::ExerciseMenu(QWidget *parent) : QMenu(QStringLiteral("Упражн
     letters = addKind(ExerciseKind::Letters, "exerciseLetters");
     classic->setChecked(true);
     addSeparator();
-    const auto addSwitch = [this](const QString &text, const char *name) {
+    const auto addSwitch = [this](const QString &text, const char *name,
+                                  zorkan::ExerciseSwitch which) {
         QAction *action = addAction(text);
         action->setObjectName(QLatin1String(name));
+        action->setToolTip(zorkan::switchRule(which));
         action->setCheckable(true);
         return action;
     };
-    dot = addSwitch(QStringLiteral("Точка в центре"), "exerciseDot");
-    hide = addSwitch(QStringLiteral("Скрывать найденные"), "exerciseHide");
-    shuffle = addSwitch(QStringLiteral("Перемешивать после хода"), "exerciseShuffle");
+    dot = addSwitch(QStringLiteral("Точка в центре"), "exerciseDot", zorkan::ExerciseSwitch::Dot);
+    hide = addSwitch(QStringLiteral("Скрывать найденные"), "exerciseHide",
+                     zorkan::ExerciseSwitch::Hide);
+    shuffle = addSwitch(QStringLiteral("Перемешивать после хода"), "exerciseShuffle",
+                        zorkan::ExerciseSwitch::Shuffle);
 
     // Only the player's own choices reach onChosen: showExercise sets checks without a
     // trigger.
@@ -76,10 +81,8 @@ void ExerciseMenu::showBoard(int cellCount)
 {
     const bool fits = zorkan::exerciseFits(ExerciseKind::Letters, cellCount);
     letters->setEnabled(fits);
-    letters->setToolTip(fits ? QString()
-                             : QStringLiteral("Буквы — только для полей до %1 клеток: "
-                                              "в алфавите %1 буквы.")
-                                   .arg(zorkan::MaxLetterCells));
+    const QString rule = zorkan::exerciseRule(ExerciseKind::Letters);
+    letters->setToolTip(fits ? rule : rule + QStringLiteral(" На этом поле им нет места."));
 }
 
 Exercise ExerciseMenu::checkedExercise() const

@@ -11,8 +11,9 @@
 
 class QAction;
 
-// One exercise of four, chosen in an exclusive group, and three switches. Letters are
-// unavailable on a board larger than the alphabet, with the reason as their tooltip.
+// One exercise of four, chosen in an exclusive group, and three switches, each with its
+// rule as its tooltip. Letters are unavailable on a board larger than the alphabet, their
+// tooltip saying so.
 class ExerciseMenu : public QMenu
 {
 public:
