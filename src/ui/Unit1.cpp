@@ -241,7 +241,7 @@ void TForm1::LayoutCells()
     }
     // The board fits its cells and its 1-pixel bevel.
     MP->setFixedSize(right + 1, bottom + 1);
-    fixationDot->place(board.CellHeight);
+    placeFixationDot();
 }
 
 void TForm1::FormActivate()
@@ -260,6 +260,7 @@ void TForm1::FormActivate()
                                              Cells[1]->P->contentsRect().width(), *MP);
     }
     MP->setFont(boardFont);
+    placeFixationDot();
 
     // Centred by the width the indicator has now; its left edge then stays put. After a
     // change from large cells to small ones that width is still the large font's, so the

@@ -154,6 +154,8 @@ private:
     // time from the history when readBest is set.
     void showExercise(bool readBest);
     void showStatus();
+    // Puts the fixation dot in the board's centre, as a ring where that is an item's.
+    void placeFixationDot();
 
     zorkan::Game m_game;
     QLabel *m_statusLabel = nullptr;

@@ -107,10 +107,11 @@ FixationDot::FixationDot(QWidget *board) : QWidget(board)
     hide();
 }
 
-void FixationDot::place(int cellHeight)
+void FixationDot::place(int cellHeight, int ringDiameter)
 {
+    m_ring = ringDiameter > 0;
     // Small beside a number, yet found at once on large cells.
-    const int size = std::clamp(cellHeight / 6, 6, 16);
+    const int size = m_ring ? ringDiameter : std::clamp(cellHeight / 6, 6, 16);
     const QWidget *board = parentWidget();
     setGeometry(board->width() / 2 - size / 2, board->height() / 2 - size / 2, size, size);
     raise();
@@ -120,8 +121,16 @@ void FixationDot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     // Blue: neither the red nor the black of the numbers, nor the indicator's green.
-    painter.setBrush(QColor(0, 70, 220));
+    const QColor blue(0, 70, 220);
+    if (m_ring) {
+        constexpr double Line = 2;
+        painter.setPen(QPen(blue, Line));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(rect()).adjusted(Line / 2, Line / 2, -Line / 2, -Line / 2));
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

@@ -42,15 +42,21 @@ private:
 };
 
 // A small round dot the eyes hold in the board's centre. Drawn over the cells, it lets
-// every click through to the cell beneath.
+// every click through to the cell beneath. Where the centre is a cell's, it is a thin
+// ring around that cell's item instead, so that no item is ever covered.
 class FixationDot : public QWidget
 {
 public:
     explicit FixationDot(QWidget *board);
 
     // Centres the dot on its board, sized for cells of that height, and keeps it on top.
-    void place(int cellHeight);
+    // With ringDiameter above 0, a ring of that outer size takes the dot's place.
+    void place(int cellHeight, int ringDiameter = 0);
+    bool isRing() const { return m_ring; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_ring = false;
 };
