@@ -279,6 +279,15 @@ private slots:
         QVERIFY(grid.squareRect(QDate(2026, 12, 14).addDays(-7 * 25 - 1)).isEmpty());
         QCOMPARE(toolTipAt(&grid, grid.squareRect(QDate(2026, 12, 10)).center()),
                  QStringLiteral("10.12.2026: 4 игры"));
+        // The calendar begins on 22 June: June's few days give way to July's name, and
+        // every later month has its own over its first day's column.
+        QStringList months;
+        for (const CalendarGrid::MonthLabel &label : grid.monthLabels())
+            months << label.name;
+        QCOMPARE(months, (QStringList{QStringLiteral("июль"), QStringLiteral("авг."),
+                                      QStringLiteral("сент."), QStringLiteral("окт."),
+                                      QStringLiteral("нояб."), QStringLiteral("дек.")}));
+        QCOMPARE(grid.monthLabels().front().left, grid.squareRect(QDate(2026, 7, 1)).left());
 
         QCOMPARE(calendar->currentStreak->text(), QStringLiteral("2 дня подряд"));
         QCOMPARE(calendar->longestStreak->text(), QStringLiteral("2 дня подряд"));

@@ -107,6 +107,13 @@ QString splitBarsAxisTitle(ExerciseKind kind)
                                          : QStringLiteral("элементы по порядку поиска");
 }
 
+QString splitBarsMissingText(ExerciseKind kind)
+{
+    return kind == ExerciseKind::Classic
+               ? QStringLiteral("Время каждого числа для этой игры не записано")
+               : QStringLiteral("Время каждого элемента для этой игры не записано");
+}
+
 QString gamesText(int games)
 {
     return QStringLiteral("%1 %2").arg(

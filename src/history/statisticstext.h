@@ -51,6 +51,8 @@ QString itemText(const Item &item);
 // game's for its numbers, the exercises' for their items in the order found.
 QString splitBarsCaption(ExerciseKind kind);
 QString splitBarsAxisTitle(ExerciseKind kind);
+// Where the last game has no split times.
+QString splitBarsMissingText(ExerciseKind kind);
 
 // "1 игра", "3 игры", "5 игр": a calendar day's games.
 QString gamesText(int games);

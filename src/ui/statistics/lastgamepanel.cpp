@@ -52,9 +52,10 @@ void SplitBarChart::setTimes(std::vector<int> findMilliseconds, std::vector<int>
     update();
 }
 
-void SplitBarChart::setAxisTitle(const QString &title)
+void SplitBarChart::setWording(const QString &axisTitle, const QString &missing)
 {
-    m_axisTitle = title;
+    m_axisTitle = axisTitle;
+    m_missing = missing;
     update();
 }
 
@@ -129,7 +130,7 @@ void SplitBarChart::paintEvent(QPaintEvent *)
     if (m_times.empty()) {
         painter.setPen(text);
         painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Время каждого числа для этой игры не записано"));
+                         m_missing);
         return;
     }
 
@@ -213,7 +214,8 @@ LastGamePanel::LastGamePanel(QWidget *parent) : QWidget(parent)
     m_caption->setWordWrap(true);
     bars = new SplitBarChart(this);
     bars->setObjectName(QStringLiteral("splitBars"));
-    bars->setAxisTitle(zorkan::splitBarsAxisTitle(zorkan::ExerciseKind::Classic));
+    bars->setWording(zorkan::splitBarsAxisTitle(zorkan::ExerciseKind::Classic),
+                     zorkan::splitBarsMissingText(zorkan::ExerciseKind::Classic));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(time);
     layout->addWidget(comparison);
@@ -246,6 +248,6 @@ void LastGamePanel::setGames(const std::vector<zorkan::HistoryEntry> &games)
                             : versus.join(QStringLiteral(", ")));
     const zorkan::ExerciseKind kind = games.back().variant.kind;
     m_caption->setText(zorkan::splitBarsCaption(kind));
-    bars->setAxisTitle(zorkan::splitBarsAxisTitle(kind));
+    bars->setWording(zorkan::splitBarsAxisTitle(kind), zorkan::splitBarsMissingText(kind));
     bars->setTimes(last.findMilliseconds, last.slowestNumbers, last.items);
 }

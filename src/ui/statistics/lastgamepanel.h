@@ -24,7 +24,9 @@ public:
     // (from 1); items: what each find was, numbers 1 to N when none are given.
     void setTimes(std::vector<int> findMilliseconds, std::vector<int> slowest,
                   std::vector<zorkan::Item> items = {});
-    void setAxisTitle(const QString &title);
+    // The words for what the bars stand for: the bottom axis' title, and the note shown
+    // when the game has no split times.
+    void setWording(const QString &axisTitle, const QString &missing);
     int barCount() const { return int(m_times.size()); }
     // Number n's bar (from 1), an empty rectangle for no such bar.
     QRect barRect(int number) const;
@@ -45,6 +47,7 @@ private:
     std::vector<int> m_slowest;
     std::vector<zorkan::Item> m_items;
     QString m_axisTitle;
+    QString m_missing;
 };
 
 // The last game of one board size: its time, how it compares with the best and the
