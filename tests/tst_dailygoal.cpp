@@ -2,6 +2,7 @@
 // The daily goal in the settings file: off by default, kept across restarts.
 #include "filesupport.h"
 #include "history/dailygoal.h"
+#include "history/exercisechoice.h"
 #include "testregistry.h"
 #include "testsupport.h"
 
@@ -104,6 +105,14 @@ private slots:
                  QStringLiteral("Не удалось сохранить настройки в %1")
                      .arg(path.first(29) + QChar(0x2026) + path.last(30)));
         QCOMPARE(zorkan::loadDailyGoal(path), 0);
+        // Once a session: the next change, of any setting, fails as quietly as it must.
+        QCOMPARE(errorFrom([&] { zorkan::saveDailyGoal(path, 6); }), QString());
+        QCOMPARE(errorFrom([&] { zorkan::saveExercise(path, {zorkan::ExerciseKind::Letters}); }),
+                 QString());
+        // Another file that fails is news of its own.
+        const QString other = folder.filePath(QStringLiteral("zorkan/other.conf"));
+        QCOMPARE(errorFrom([&] { zorkan::saveDailyGoal(other, 5); }),
+                 QStringLiteral("Не удалось сохранить настройки в %1").arg(other));
     }
 
     // A hand-edited line the INI reader cannot read is dropped when the file is written

@@ -11,6 +11,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 
 using zorkan::testing::ErrorBoxCatcher;
@@ -266,9 +267,11 @@ private slots:
             QVERIFY(old.isNull());
         QCOMPARE(form.MP->findChildren<TFr *>(Qt::FindDirectChildrenOnly).size(), 9);
         QCOMPARE(form.MP->size(), QSize(3 * 40 + 2, 3 * 40 + 2));
-        // The window shrinks to the new board on its next layout pass.
-        QTRY_COMPARE(form.centralWidget()->width(), 3 * 40 + 2);
-        QTRY_COMPARE(form.width(), 3 * 40 + 2);
+        // The window shrinks to the new board on its next layout pass, or to its menu bar
+        // where that is wider.
+        const int width = std::max(3 * 40 + 2, form.MainMenu1->sizeHint().width());
+        QTRY_COMPARE(form.centralWidget()->width(), width);
+        QTRY_COMPARE(form.width(), width);
         QCOMPARE(form.Cells[1]->P->size(), QSize(40, 40));
     }
 

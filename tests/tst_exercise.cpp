@@ -128,6 +128,31 @@ private slots:
         QCOMPARE(letters[32].label, QStringLiteral("Я"));
     }
 
+    // The letters' rule names the largest board that holds them and why Я is never found.
+    void rulesSayWhatToFind()
+    {
+        const zorkan::LetterBoard largest = zorkan::largestLetterBoard();
+        QCOMPARE(largest.columns * largest.rows, 32);
+        QCOMPARE(largest.columns, 4);
+        QCOMPARE(largest.rows, 8);
+        QCOMPARE(zorkan::exerciseRule(ExerciseKind::Letters),
+                 QStringLiteral("Буквы по алфавиту, от А. Они помещаются на поля до 32 клеток "
+                                "(например, 4 × 8), а до Я дело не доходит: для неё нужно поле "
+                                "из 33 клеток, а такого поля не бывает."));
+        QVERIFY(zorkan::exerciseRule(ExerciseKind::RedBlack)
+                    .startsWith(
+                        QStringLiteral("Чёрные по возрастанию и красные по убыванию, по очереди")));
+        QStringList rules;
+        for (const ExerciseKind kind : {ExerciseKind::Classic, ExerciseKind::RedBlack,
+                                        ExerciseKind::Reverse, ExerciseKind::Letters})
+            rules << zorkan::exerciseRule(kind);
+        for (const auto which : {zorkan::ExerciseSwitch::Dot, zorkan::ExerciseSwitch::Hide,
+                                 zorkan::ExerciseSwitch::Shuffle})
+            rules << zorkan::switchRule(which);
+        rules.removeDuplicates();
+        QCOMPARE(rules.size(), 7);
+    }
+
     void lettersFitUpTo33Cells()
     {
         QVERIFY(zorkan::exerciseFits(ExerciseKind::Letters, 33));

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <sys/stat.h>
 
@@ -105,6 +107,11 @@ private slots:
         QCOMPARE(fixture.window->MainMenu1->actions().last(), menu->menuAction());
         QVERIFY(menu->classic->isChecked());
         QVERIFY(menu->toolTipsVisible());
+        // Every exercise and switch says its rule.
+        for (const QAction *item : {menu->classic, menu->redBlack, menu->reverse, menu->letters,
+                                    menu->dot, menu->hide, menu->shuffle})
+            QVERIFY2(item->toolTip().size() > 20, qPrintable(item->objectName()));
+        QCOMPARE(menu->redBlack->toolTip(), zorkan::exerciseRule(ExerciseKind::RedBlack));
         QCOMPARE(fixture.window->game().exercise(), Exercise{});
         // A player who never opens the menu sees the record and keeps no settings file.
         QCOMPARE(fixture.window->statusText(), QStringLiteral("Рекорд не установлен"));
@@ -303,13 +310,13 @@ private slots:
         fixture.resizeBoard(6, 6);
         ExerciseMenu *menu = fixture.window->N4;
         QVERIFY(!menu->letters->isEnabled());
-        QVERIFY(menu->letters->toolTip().contains(QStringLiteral("33")));
+        QVERIFY(menu->letters->toolTip().endsWith(QStringLiteral("На этом поле им нет места.")));
         // Letters give way to the classic game with the same switches, for this session.
         QVERIFY(menu->classic->isChecked());
         QCOMPARE(fixture.window->game().exercise(), (Exercise{ExerciseKind::Classic, true}));
         fixture.resizeBoard(4, 8);
         QVERIFY(menu->letters->isEnabled());
-        QVERIFY(!menu->letters->toolTip().contains(QStringLiteral("33")));
+        QCOMPARE(menu->letters->toolTip(), zorkan::exerciseRule(ExerciseKind::Letters));
         // A stored choice of letters meets a large board at start-up the same way, and
         // stays stored.
         fixture.window->game().Columns = 10;
@@ -340,6 +347,108 @@ private slots:
         QCOMPARE(board->children().last(), dot);
         fixture.choose({});
         QVERIFY(!dot->isVisibleTo(fixture.window.get()));
+    }
+
+    // Where the board's centre is a cell's, the dot is a ring around its item: whatever
+    // item stands there, no pixel of it changes when the ring is drawn.
+    void dotCoversNoItem_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<ExerciseKind>("kind");
+        QTest::newRow("3 x 3 of 30 pixels") << 30 << 3 << ExerciseKind::RedBlack;
+        QTest::newRow("3 x 3 of 85 pixels") << 85 << 3 << ExerciseKind::Classic;
+        QTest::newRow("5 x 5 of 85 pixels") << 85 << 5 << ExerciseKind::Classic;
+        QTest::newRow("5 x 5 of letters") << 50 << 5 << ExerciseKind::Letters;
+        QTest::newRow("7 x 7 of 50 pixels") << 50 << 7 << ExerciseKind::Reverse;
+    }
+    void dotCoversNoItem()
+    {
+        QFETCH(int, cell);
+        QFETCH(int, side);
+        QFETCH(ExerciseKind, kind);
+        ExerciseWindow fixture;
+        fixture.window->game().CellWidth = fixture.window->game().CellHeight = cell;
+        fixture.resizeBoard(side, side);
+        fixture.choose({kind, true});
+        QVERIFY(fixture.show());
+        QFrame *board = fixture.window->MP;
+        FixationDot *dot = fixture.window->fixationDot;
+        QVERIFY(dot->isRing());
+        QVERIFY((dot->geometry().center() - board->rect().center()).manhattanLength() <= 2);
+        QLabel *centre = fixture.window->Cells[(side * side + 1) / 2]->P;
+        const QRect area = centre->parentWidget()->geometry();
+        centre->setText(QString());
+        dot->hide();
+        const QImage blank = board->grab(area).toImage();
+        for (const zorkan::Item &item : zorkan::findingOrder(kind, side * side)) {
+            centre->setText(item.label);
+            dot->hide();
+            const QImage plain = board->grab(area).toImage();
+            dot->show();
+            const QImage ringed = board->grab(area).toImage();
+            int ink = 0;
+            for (int y = 0; y < plain.height(); ++y) {
+                for (int x = 0; x < plain.width(); ++x) {
+                    if (plain.pixel(x, y) == blank.pixel(x, y))
+                        continue;
+                    ++ink;
+                    QVERIFY2(
+                        ringed.pixel(x, y) == plain.pixel(x, y),
+                        qPrintable(QStringLiteral("%1 at %2, %3").arg(item.label).arg(x).arg(y)));
+                }
+            }
+            QVERIFY(ink > 0);
+        }
+        // On an even side the centre is a corner of cells: the small dot stays.
+        fixture.resizeBoard(side + 1, side);
+        QVERIFY(!dot->isRing());
+    }
+
+    // Red items differ from black ones in weight as well as hue, on the board and in the
+    // indicator.
+    void redItemsAreLighterInWeight()
+    {
+        ExerciseWindow fixture;
+        fixture.choose({ExerciseKind::RedBlack});
+        fixture.clickStart();
+        const auto order = zorkan::findingOrder(ExerciseKind::RedBlack, 24);
+        for (int place = 1; place <= 24; ++place) {
+            const bool red = order[size_t(place - 1)].colour == zorkan::ItemColour::Red;
+            QCOMPARE(fixture.cellOfPlace(place)->P->font().bold(), !red);
+            QCOMPARE(fixture.cellOfPlace(place)->P->font().pointSize(),
+                     fixture.window->MP->font().pointSize());
+        }
+        QVERIFY(fixture.window->Label1->font().bold());
+        fixture.click(fixture.cellOfPlace(1));
+        QVERIFY(!fixture.window->Label1->font().bold());
+        // The classic board has one weight again.
+        fixture.choose({});
+        for (int k = 1; k <= 24; ++k)
+            QVERIFY(fixture.window->Cells[k]->P->font().bold());
+        QVERIFY(fixture.window->Label1->font().bold());
+    }
+
+    // The statistics window's clearing of the history takes the exercise's best with it.
+    void clearedHistoryTakesTheBest()
+    {
+        ExerciseWindow fixture;
+        QVERIFY(fixture.show());
+        fixture.choose({ExerciseKind::Reverse});
+        fixture.clickStart();
+        for (int place = 1; place <= 24; ++place)
+            fixture.click(fixture.cellOfPlace(place));
+        QCOMPARE(fixture.window->statusText(),
+                 QStringLiteral("Лучшее («Обратный счёт», 6 × 4): 0.0 сек."));
+        zorkan::testing::whenModalOpens<StatisticsDialog>([](StatisticsDialog *dialog) {
+            zorkan::testing::whenModalOpens<QMessageBox>(
+                [](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); });
+            dialog->clearButton->click();
+            dialog->accept();
+        });
+        fixture.window->N3Click();
+        QCOMPARE(fixture.window->statusText(),
+                 QStringLiteral("Лучшее («Обратный счёт», 6 × 4): ещё нет"));
     }
 
     void statisticsChooseSizeAndExercise()

@@ -230,6 +230,34 @@ private slots:
             QVERIFY(!game.hasSplitTimes());
     }
 
+    // The latest split times are kept per exercise as well as per size: a red-black game
+    // followed by many classic games of its size, and a letters game with every switch,
+    // keep theirs.
+    void latestSplitTimesArePerExercise()
+    {
+        HistoryEntry redBlack = splitSample();
+        redBlack.variant = {zorkan::ExerciseKind::RedBlack};
+        HistoryEntry letters = splitSample();
+        letters.variant = {zorkan::ExerciseKind::Letters, true, true, true};
+        HistoryEntry reverseDot = splitSample();
+        reverseDot.variant = {zorkan::ExerciseKind::Reverse, true};
+        std::vector<HistoryEntry> games{redBlack, letters, reverseDot, reverseDot};
+        for (int i = 0; i < 3; ++i)
+            games.push_back(splitSample());
+        games.push_back(reverseDot);
+        for (size_t i = 0; i < games.size(); ++i)
+            games[i].finishedUtc += qint64(i);
+        QByteArray bytes = NewHeader + "\n";
+        for (const HistoryEntry &game : games)
+            bytes += zorkan::encodeHistoryLine(game);
+
+        std::vector<HistoryEntry> latest = games;
+        // Of each exercise's games, only the last two keep their split times.
+        latest[2] = withoutSplitTimes(games[2]);
+        latest[4] = withoutSplitTimes(games[4]);
+        QCOMPARE(zorkan::decodeHistory(bytes, 2), latest);
+    }
+
     // What the game found becomes the entry's split times only when it fits the game, so
     // every line written reads back whole.
     void finishedGameKeepsFittingSplitTimes_data()

@@ -116,6 +116,20 @@ private slots:
         QCOMPARE(zorkan::movingAverage(games, 10), (std::vector<double>{1.0, 2.0, 3.0, 4.0}));
     }
 
+    // The chart's average leaves out the games above its time axis: an outlier keeps the
+    // average of the games before it, and games before the first on the axis take that one's.
+    void movingAverageLeavesOutliersOut()
+    {
+        const std::vector<HistoryEntry> games{game(6, 4, 10), game(6, 4, 20),  game(6, 4, 500),
+                                              game(6, 4, 30), game(6, 4, 600), game(6, 4, 40)};
+        QCOMPARE(zorkan::movingAverage(games, 2, 4.0),
+                 (std::vector<double>{1.0, 1.5, 1.5, 2.5, 2.5, 3.5}));
+        const std::vector<HistoryEntry> late{game(6, 4, 500), game(6, 4, 10), game(6, 4, 30)};
+        QCOMPARE(zorkan::movingAverage(late, 2, 4.0), (std::vector<double>{1.0, 1.0, 2.0}));
+        // With no game on the axis, the plain average.
+        QCOMPARE(zorkan::movingAverage(late, 2, 0.5), zorkan::movingAverage(late, 2));
+    }
+
     void chartKeepsEveryGameWhenThereIsRoom()
     {
         const std::vector<HistoryEntry> games = improvingGames();

@@ -559,7 +559,9 @@ private slots:
         form.Recreate();
         form.FormActivate();
         QVERIFY2(form.Label1->x() >= 0, qPrintable(QString::number(form.Label1->x())));
-        QVERIFY(form.Label1->geometry().right() < form.MP->width());
+        // The strip is as wide as the board, or as the menu bar where that is wider.
+        QVERIFY(form.Label1->geometry().right() < form.Panel1->minimumWidth());
+        QVERIFY(form.Panel1->minimumWidth() >= form.MP->width());
     }
 
     // The board's face must fit "100" into a square cell at half the cell height in

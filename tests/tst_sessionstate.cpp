@@ -252,8 +252,9 @@ private slots:
         }
         if (width >= height)
             QCOMPARE(points, height / 2);
-        // The indicator and the clock go by the height alone.
-        QCOMPARE(form.Label1->font().pointSize(), std::max(1, height / 4));
+        // The indicator and the clock go by the height alone, the indicator never in type
+        // smaller than the status line's 10 points.
+        QCOMPARE(form.Label1->font().pointSize(), std::max(10, height / 4));
         QCOMPARE(form.Edit1->font().pointSize(), std::max(1, height / 4));
     }
 

@@ -4,6 +4,7 @@
 #include "history/fieldmap.h"
 #include "history/historystats.h"
 #include "history/lastgame.h"
+#include "history/statisticstext.h"
 #include "testregistry.h"
 
 #include <QTest>
@@ -85,6 +86,55 @@ private slots:
                  games.back().found.back().milliseconds);
         // Of equal times the lower number first.
         QCOMPARE(last.slowestNumbers, (std::vector<int>{4, 6, 8}));
+    }
+
+    // The bars name what was found, in the order found, as it stood on the board; where
+    // no colour shows, red is said in words.
+    void lastGameNamesItsItems_data()
+    {
+        QTest::addColumn<QByteArray>("variant");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("slowest");
+        QTest::newRow("classic") << QByteArray("classic")
+                                 << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"}
+                                 << QStringList{"4", "6", "8"};
+        QTest::newRow("reverse") << QByteArray("reverse+dot")
+                                 << QStringList{"9", "8", "7", "6", "5", "4", "3", "2", "1"}
+                                 << QStringList{"6", "4", "2"};
+        QTest::newRow("letters") << QByteArray("letters+hide")
+                                 << QStringList{"А", "Б", "В", "Г", "Д", "Е", "Ё", "Ж", "З"}
+                                 << QStringList{"Г", "Е", "Ж"};
+        // Black 1 to 5 climb, red 4 to 1 descend, in turn.
+        QTest::newRow("red-black")
+            << QByteArray("red-black")
+            << QStringList{"1", "кр. 4", "2", "кр. 3", "3", "кр. 2", "4", "кр. 1", "5"}
+            << QStringList{"кр. 3", "кр. 2", "кр. 1"};
+    }
+    void lastGameNamesItsItems()
+    {
+        QFETCH(QByteArray, variant);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, slowest);
+        HistoryEntry game =
+            splitGame(3, 3, Shuffled, {500, 1000, 300, 1200, 400, 1200, 400, 1100, 1100});
+        game.variant = zorkan::Exercise::fromVariantName(variant).value();
+        const zorkan::LastGame last = zorkan::lastGame({game});
+        QStringList named;
+        for (const zorkan::Item &item : last.items)
+            named << zorkan::itemText(item);
+        QCOMPARE(named, items);
+        QStringList slowestNamed;
+        for (const int place : last.slowestNumbers)
+            slowestNamed << zorkan::itemText(last.items[size_t(place - 1)]);
+        QCOMPARE(slowestNamed, slowest);
+        const bool classic = variant == "classic";
+        QCOMPARE(zorkan::splitBarsCaption(game.variant.kind),
+                 classic
+                     ? QStringLiteral("Сколько искалось каждое число; три самых долгих выделены")
+                     : QStringLiteral("Сколько искался каждый элемент; три самых долгих выделены"));
+        QCOMPARE(zorkan::splitBarsAxisTitle(game.variant.kind),
+                 classic ? QStringLiteral("числа по порядку")
+                         : QStringLiteral("элементы по порядку поиска"));
     }
 
     void lastGameWithFewOrNoGamesBefore()

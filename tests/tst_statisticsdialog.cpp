@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(dialog.bestTime->text(), QStringLiteral("35.0 сек."));
         QCOMPARE(dialog.averageOfLast->text(), QStringLiteral("40.5 сек."));
         // 40.5 s against 50.5 s.
-        QCOMPARE(dialog.change->text(), QStringLiteral("на 19.8% быстрее"));
+        QCOMPARE(dialog.change->text(), QStringLiteral("на 19.8 % быстрее"));
         QCOMPARE(dialog.missesPerGame->text(), QStringLiteral("0.6"));
         QCOMPARE(dialog.chart->gameCount(), 25);
         QCOMPARE(dialog.fieldMap->grid->map().size, (zorkan::BoardSize{6, 4}));
@@ -201,11 +201,11 @@ private slots:
         QTest::addColumn<int>("earlierTenths");
         QTest::addColumn<int>("laterTenths");
         QTest::addColumn<QString>("text");
-        QTest::newRow("slower") << 20 << 200 << 250 << QStringLiteral("на 25.0% медленнее");
+        QTest::newRow("slower") << 20 << 200 << 250 << QStringLiteral("на 25.0 % медленнее");
         QTest::newRow("unchanged") << 20 << 200 << 200 << QStringLiteral("без изменений");
         QTest::newRow("a change too small to show")
             << 20 << 10000 << 10001 << QStringLiteral("без изменений");
-        QTest::newRow("faster") << 20 << 250 << 200 << QStringLiteral("на 20.0% быстрее");
+        QTest::newRow("faster") << 20 << 250 << 200 << QStringLiteral("на 20.0 % быстрее");
         QTest::newRow("too few games")
             << 19 << 250 << 200 << QStringLiteral("нужно не меньше 20 игр");
     }

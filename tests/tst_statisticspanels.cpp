@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<bool>("splitTimes");
         QTest::addColumn<QString>("comparison");
         QTest::newRow("the first game, with split times")
-            << 1 << true << QStringLiteral("Первая игра этого размера: сравнить пока не с чем");
+            << 1 << true << QStringLiteral("Первая такая игра: сравнить пока не с чем");
         QTest::newRow("games before split times were kept")
             << 3 << false << QStringLiteral("вровень со средним, вровень с лучшим");
         // No bars and no word of missing times where there is no game at all.
@@ -303,11 +303,20 @@ private slots:
         QVERIFY(grid.squareRect(QDate(2026, 12, 14).addDays(-7 * 25 - 1)).isEmpty());
         QCOMPARE(toolTipAt(&grid, grid.squareRect(QDate(2026, 12, 10)).center()),
                  QStringLiteral("10.12.2026: 4 игры"));
+        // The calendar begins on 22 June: June's few days give way to July's name, and
+        // every later month has its own over its first day's column.
+        QStringList months;
+        for (const CalendarGrid::MonthLabel &label : grid.monthLabels())
+            months << label.name;
+        QCOMPARE(months, (QStringList{QStringLiteral("июль"), QStringLiteral("авг."),
+                                      QStringLiteral("сент."), QStringLiteral("окт."),
+                                      QStringLiteral("нояб."), QStringLiteral("дек.")}));
+        QCOMPARE(grid.monthLabels().front().left, grid.squareRect(QDate(2026, 7, 1)).left());
 
         QCOMPARE(calendar->currentStreak->text(), QStringLiteral("2 дня подряд"));
         QCOMPARE(calendar->longestStreak->text(), QStringLiteral("3 дня подряд"));
         QCOMPARE(calendar->recentDays->text(),
-                 QStringLiteral("дней с тренировками за последние 30: 7"));
+                 QStringLiteral("7 дней с тренировками из последних 30"));
         delete calendar->grid;
     }
 

@@ -70,7 +70,11 @@ private slots:
         row("edge and centre alike", "ru_RU", zorkan::edgeVersusCentreText(1004, 1000),
             "края и центр вровень");
         row("days of the last 30", "ru_RU", zorkan::recentDaysText(12),
-            "дней с тренировками за последние 30: 12");
+            "12 дней с тренировками из последних 30");
+        row("one day of the last 30", "ru_RU", zorkan::recentDaysText(21),
+            "21 день с тренировками из последних 30");
+        row("few days of the last 30", "ru_RU", zorkan::recentDaysText(3),
+            "3 дня с тренировками из последних 30");
         row("today's goal", "ru_RU", zorkan::dailyGoalText(3, 5), "сегодня: 3 из 5");
         QLocale::setDefault(QLocale::c());
         row("faster than the average", "C", zorkan::versusAverageText(7.2, 8.4),

@@ -15,9 +15,15 @@ namespace {
 // boards can reach states that no single swap repairs; on 6 x 4 and larger a repair
 // almost always succeeds within a few draws, so the bound never changes their deals.
 constexpr int MaxDrawsPerCell = 256;
-// Fresh deals a reshuffle tries before it leaves the cells as they were: a few cells
-// left in a row may have only the deal they hold.
+// Fresh deals a reshuffle tries before it looks at every layout or leaves the cells as
+// they were: a few cells left in a row may have only the deal they hold.
 constexpr int MaxReshuffles = 32;
+// Up to this many cells left, a reshuffle that found no other deal by chance tries every
+// layout of them (8! = 40320), so it changes the board whenever the board allows it.
+constexpr int MaxCellsTriedInFull = 8;
+// Fresh deals that try to keep numbers two apart from touching as well, before a deal
+// keeps only consecutive ones apart.
+constexpr int MaxDealsWithRunsApart = 256;
 
 // Each cell's orthogonal neighbours, in the order left, right, above, below. A repair
 // tests neighbours thousands of times on a large board; listing them once per board
@@ -69,26 +75,28 @@ const Neighbourhood &neighbourhoodOf(int columns, int cellCount)
     return last;
 }
 
-// True when cell k and one of its neighbours hold numbers that differ by exactly one.
+// True when cell k and one of its neighbours hold numbers that differ by 1 to apart.
 bool touchesConsecutive(const std::array<int, MaxCells + 1> &numbers,
-                        const Neighbourhood &neighbourhood, int k)
+                        const Neighbourhood &neighbourhood, int k, int apart = 1)
 {
     const Neighbourhood::Around &around = neighbourhood.around[k];
     for (int i = 0; i < around.count; ++i) {
         const int difference = numbers[k] - numbers[around.cells[i]];
-        if (difference == 1 || difference == -1)
+        if (difference != 0 && difference >= -apart && difference <= apart)
             return true;
     }
     return false;
 }
 
-// One deal's shuffle and repair over the board's numbers.
+// One deal's shuffle and repair over the board's numbers. Numbers that differ by 1 to
+// apart must not touch.
 class Dealer
 {
 public:
-    Dealer(std::array<int, MaxCells + 1> &numbers, int columns, int cellCount, DrawSource &draws)
+    Dealer(std::array<int, MaxCells + 1> &numbers, int columns, int cellCount, DrawSource &draws,
+           int apart = 1)
         : m_numbers(numbers), m_cellCount(cellCount), m_draws(draws),
-          m_neighbourhood(neighbourhoodOf(columns, cellCount))
+          m_neighbourhood(neighbourhoodOf(columns, cellCount)), m_apart(apart)
     {}
 
     void shuffle()
@@ -123,6 +131,32 @@ public:
             [&] { return cells[size_t(m_draws.draw() % count)]; });
     }
 
+    // Deals the given cells' numbers to a layout other than `other` that keeps the rule,
+    // drawn from all such layouts; false, the numbers left as they were, when there is none.
+    bool dealAnyOtherAmong(const std::vector<int> &cells,
+                           const std::array<int, MaxCells + 1> &other)
+    {
+        std::vector<int> values;
+        for (const int k : cells)
+            values.push_back(m_numbers[k]);
+        const std::vector<int> held = values;
+        std::sort(values.begin(), values.end());
+        std::vector<std::vector<int>> layouts;
+        do {
+            for (size_t i = 0; i < cells.size(); ++i)
+                m_numbers[cells[i]] = values[i];
+            if (m_numbers != other && std::none_of(cells.begin(), cells.end(), [this](int k) {
+                    return hasConsecutiveNeighbour(k);
+                }))
+                layouts.push_back(values);
+        } while (std::next_permutation(values.begin(), values.end()));
+        const std::vector<int> &chosen =
+            layouts.empty() ? held : layouts[size_t(m_draws.draw()) % layouts.size()];
+        for (size_t i = 0; i < cells.size(); ++i)
+            m_numbers[cells[i]] = chosen[i];
+        return !layouts.empty();
+    }
+
 private:
     int drawCell() { return 1 + m_draws.draw() % m_cellCount; }
 
@@ -152,13 +186,14 @@ private:
 
     bool hasConsecutiveNeighbour(int k) const
     {
-        return touchesConsecutive(m_numbers, m_neighbourhood, k);
+        return touchesConsecutive(m_numbers, m_neighbourhood, k, m_apart);
     }
 
     std::array<int, MaxCells + 1> &m_numbers;
     const int m_cellCount;
     DrawSource &m_draws;
     const Neighbourhood &m_neighbourhood;
+    const int m_apart;
 };
 
 } // namespace
@@ -213,7 +248,31 @@ void Board::ArrangeNumbers(DrawSource &draws)
     } while (!dealer.repair());
 }
 
-bool Board::reshuffleFrom(int firstRemaining, DrawSource &draws)
+bool Board::arrangeKeepingRunsApart(DrawSource &draws)
+{
+    Dealer dealer(Numbers, Columns, CellCount, draws, 2);
+    for (int attempt = 0; attempt < MaxDealsWithRunsApart; ++attempt) {
+        for (int i = 0; i <= CellCount; ++i)
+            Numbers[i] = i;
+        dealer.shuffle();
+        if (dealer.repair())
+            return true;
+    }
+    ArrangeNumbers(draws);
+    return false;
+}
+
+bool Board::keepsApart(int apart) const
+{
+    const Neighbourhood &neighbourhood = neighbourhoodOf(Columns, CellCount);
+    for (int k = 1; k <= CellCount; ++k) {
+        if (touchesConsecutive(Numbers, neighbourhood, k, apart))
+            return false;
+    }
+    return true;
+}
+
+bool Board::reshuffleFrom(int firstRemaining, DrawSource &draws, bool runsApart)
 {
     std::vector<int> cells;
     cells.reserve(size_t(CellCount));
@@ -224,13 +283,21 @@ bool Board::reshuffleFrom(int firstRemaining, DrawSource &draws)
     if (cells.size() < 2)
         return false;
     const std::array<int, MaxCells + 1> before = Numbers;
-    Dealer dealer(Numbers, Columns, CellCount, draws);
-    for (int attempt = 0; attempt < MaxReshuffles; ++attempt) {
-        dealer.shuffleAmong(cells);
-        if (dealer.repairAmong(cells))
+    // The stricter rule first where it is asked for; a deal that changes nothing is no
+    // reshuffle, so chance gets a few tries and a few cells left are tried in full.
+    for (const int apart : {runsApart ? 2 : 1, 1}) {
+        Dealer dealer(Numbers, Columns, CellCount, draws, apart);
+        for (int attempt = 0; attempt < MaxReshuffles; ++attempt) {
+            dealer.shuffleAmong(cells);
+            if (dealer.repairAmong(cells) && Numbers != before)
+                return true;
+        }
+        Numbers = before;
+        if (int(cells.size()) <= MaxCellsTriedInFull && dealer.dealAnyOtherAmong(cells, before))
             return true;
+        if (!runsApart)
+            break;
     }
-    Numbers = before;
     return false;
 }
 

@@ -78,13 +78,23 @@ public:
     void ArrangeNumbers();
     void ArrangeNumbers(DrawSource &draws);
 
+    // Deals as ArrangeNumbers, but keeps numbers two apart from touching too (in the
+    // red-black table, the next of the same colour) where a bounded number of deals finds
+    // such a board. Returns whether it found one; otherwise the deal is ArrangeNumbers'.
+    bool arrangeKeepingRunsApart(DrawSource &draws);
+
+    // True when no two touching cells hold numbers that differ by 1 to apart.
+    bool keepsApart(int apart) const;
+
     // Deals the numbers from firstRemaining up again among the cells that hold them,
     // so that again no two consecutive numbers touch: the cells of smaller numbers keep
     // theirs, and the number firstRemaining - 1 counts as a neighbour to avoid. Any deal
-    // from ArrangeNumbers or from this keeps the rule over all numbers. When the cells
-    // left allow no deal within a few tries, the numbers stay where they were. Returns
-    // whether they were dealt (the new deal may happen to be the old one).
-    bool reshuffleFrom(int firstRemaining, DrawSource &draws);
+    // from ArrangeNumbers or from this keeps the rule over all numbers. With runsApart,
+    // numbers two apart are kept from touching too where the cells left allow it. The
+    // new deal differs from the old one whenever the cells left allow another (up to a
+    // few cells, every layout is tried). Returns whether they were dealt afresh; when
+    // the cells left allow no other deal, the numbers stay where they were.
+    bool reshuffleFrom(int firstRemaining, DrawSource &draws, bool runsApart = false);
 };
 
 } // namespace zorkan

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exercise.h"
 
+#include "board.h"
 #include "numbertext.h"
 
 #include <iterator>
@@ -84,6 +85,57 @@ QString exerciseTitle(ExerciseKind kind)
 bool exerciseFits(ExerciseKind kind, int cellCount)
 {
     return kind != ExerciseKind::Letters || cellCount <= MaxLetterCells;
+}
+
+LetterBoard largestLetterBoard()
+{
+    LetterBoard largest;
+    for (int columns = MinColumns; columns <= MaxColumns; ++columns) {
+        for (int rows = MinRows; rows <= MaxRows; ++rows) {
+            const int cells = columns * rows;
+            if (cells <= MaxLetterCells && cells > largest.columns * largest.rows)
+                largest = {columns, rows};
+        }
+    }
+    return largest;
+}
+
+QString exerciseRule(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::RedBlack:
+        return QStringLiteral("Чёрные по возрастанию и красные по убыванию, по очереди: "
+                              "чёрное 1, самое большое красное, чёрное 2…");
+    case ExerciseKind::Reverse:
+        return QStringLiteral("Числа по убыванию: от самого большого до 1.");
+    case ExerciseKind::Letters: {
+        const LetterBoard board = largestLetterBoard();
+        return QStringLiteral("Буквы по алфавиту, от А. Они помещаются на поля до %1 клеток "
+                              "(например, %2 × %3), а до Я дело не доходит: для неё нужно "
+                              "поле из %4 клеток, а такого поля не бывает.")
+            .arg(board.columns * board.rows)
+            .arg(board.columns)
+            .arg(board.rows)
+            .arg(MaxLetterCells);
+    }
+    case ExerciseKind::Classic:
+        break;
+    }
+    return QStringLiteral("Числа по возрастанию: от 1 до самого большого.");
+}
+
+QString switchRule(ExerciseSwitch which)
+{
+    switch (which) {
+    case ExerciseSwitch::Hide:
+        return QStringLiteral("Найденная клетка становится пустой.");
+    case ExerciseSwitch::Shuffle:
+        return QStringLiteral("После каждой находки ещё не найденные клетки перемешиваются.");
+    case ExerciseSwitch::Dot:
+        break;
+    }
+    return QStringLiteral("Синяя точка в центре поля: взгляд держится на ней, а элементы "
+                          "ищутся боковым зрением.");
 }
 
 std::vector<Item> findingOrder(ExerciseKind kind, int cellCount)

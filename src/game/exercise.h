@@ -80,6 +80,28 @@ struct Item
     bool operator==(const Item &) const = default;
 };
 
+// The largest board the settings allow on which the letters fit: 32 cells, 4 x 8 (the
+// alphabet's 33 letters would need a board of 33 cells, and no allowed board has them).
+struct LetterBoard
+{
+    int columns = 0;
+    int rows = 0;
+};
+LetterBoard largestLetterBoard();
+
+// The menu's one-line rule of an exercise, such as "чёрные по возрастанию и красные по
+// убыванию, по очереди…"; the letters' names the largest board that holds them.
+QString exerciseRule(ExerciseKind kind);
+
+enum class ExerciseSwitch
+{
+    Dot,
+    Hide,
+    Shuffle
+};
+// The menu's one-line rule of a switch.
+QString switchRule(ExerciseSwitch which);
+
 // The items of a board of cellCount cells in the order they are found: item r - 1 is
 // the r-th to find. Letters on a board larger than the alphabet yield an empty list.
 std::vector<Item> findingOrder(ExerciseKind kind, int cellCount);

@@ -68,6 +68,9 @@ void Game::release(int cell)
         RecordCheck();
         for (int k = 1; k <= CellCount; ++k)
             m_view.setCellCaption(k, QString());
+        m_view.setIndicatorText(integerText(NextNumber));
+        m_view.gameOver();
+        return;
     }
     m_view.setIndicatorText(integerText(NextNumber));
 }
@@ -86,8 +89,12 @@ void Game::startExercise(DrawSource &draws)
         m_exercise.kind = ExerciseKind::Classic;
     m_items = findingOrder(m_exercise.kind, CellCount);
     // The places in the finding order are dealt as the classic numbers are, so no two
-    // items found one after the other touch.
-    ArrangeNumbers(draws);
+    // items found one after the other touch. In the red-black table places two apart are
+    // one colour's consecutive numbers: kept apart too where the board allows it.
+    if (m_exercise.kind == ExerciseKind::RedBlack)
+        arrangeKeepingRunsApart(draws);
+    else
+        ArrangeNumbers(draws);
     if (m_exercise.shuffle)
         m_reshuffleDraws.emplace(std::uint32_t(draws.draw()));
     else
@@ -122,12 +129,14 @@ void Game::releaseInExercise(int cell)
                                          m_misses, m_found, m_exercise});
         for (int k = 1; k <= CellCount; ++k)
             m_view.setCellCaption(k, QString());
+        m_view.gameOver();
         return;
     }
     if (m_exercise.hide)
         m_view.setCellCaption(cell, QString());
     ++NextNumber;
-    if (m_reshuffleDraws && reshuffleFrom(NextNumber, *m_reshuffleDraws)) {
+    if (m_reshuffleDraws &&
+        reshuffleFrom(NextNumber, *m_reshuffleDraws, m_exercise.kind == ExerciseKind::RedBlack)) {
         for (int k = 1; k <= CellCount; ++k) {
             if (Numbers[k] >= NextNumber)
                 showItem(k);

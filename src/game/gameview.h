@@ -52,6 +52,8 @@ public:
 
     // The last number was found and the clock stopped; called before the record check.
     virtual void gameFinished(const FinishedGame &game) = 0;
+    // The finished game's board went blank, after the record check: the last news of it.
+    virtual void gameOver() {}
 
 protected:
     ~GameView() = default;

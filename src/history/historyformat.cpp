@@ -365,11 +365,18 @@ std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes, int splitTimesPerS
         start = end + 1;
     }
 
-    // From the last game back, until each size has its share of split times that fit.
-    std::array<int, (MaxColumns + 1) * (MaxRows + 1)> kept{};
+    // From the last game back, until each size and exercise has its share of split times
+    // that fit: the window's choice shows one of them at a time.
+    constexpr int Switches = 8;
+    constexpr int Variants = (int(ExerciseKind::Letters) + 1) * Switches;
+    std::vector<int> kept(size_t((MaxColumns + 1) * (MaxRows + 1) * Variants));
     for (auto game = unread.rbegin(); game != unread.rend(); ++game) {
         HistoryEntry &entry = entries[game->game];
-        int &count = kept[size_t(entry.columns * (MaxRows + 1) + entry.rows)];
+        const Exercise &variant = entry.variant;
+        const int variantIndex = int(variant.kind) * Switches + int(variant.dot) +
+                                 2 * int(variant.hide) + 4 * int(variant.shuffle);
+        int &count =
+            kept[size_t((entry.columns * (MaxRows + 1) + entry.rows) * Variants + variantIndex)];
         if (count >= splitTimesPerSize)
             continue;
         readSplitTimes(entry, game->moments, game->cells);

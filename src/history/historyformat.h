@@ -91,10 +91,10 @@ std::optional<HistoryEntry> decodeHistoryLine(QByteArrayView line);
 
 // Every game in the file's bytes, in file order. Lines that are no game's line are
 // skipped, and so is a last line without its line end: a write cut short by a crash.
-// With splitTimesPerSize at 0 or more, only that many of each board size's last games
-// with split times that fit keep them, and the rest are read without: reading the split
-// times is most of the time a long history takes to read, and the figures look at the
-// last FieldMapGames of them at most.
+// With splitTimesPerSize at 0 or more, only that many of the last games of each board
+// size and exercise with split times that fit keep them, and the rest are read without: reading the
+// split times is most of the time a long history takes to read, and the figures look at the last
+// FieldMapGames of them at most.
 constexpr int AllSplitTimes = -1;
 std::vector<HistoryEntry> decodeHistory(QByteArrayView bytes,
                                         int splitTimesPerSize = AllSplitTimes);

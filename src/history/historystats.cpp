@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numeric>
 
 namespace zorkan {
@@ -121,6 +122,32 @@ std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int wi
         if (i >= size_t(window))
             sum -= games[i - size_t(window)].tenths;
         average.push_back(sum / 10.0 / double(std::min(i + 1, size_t(window))));
+    }
+    return average;
+}
+
+std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int window,
+                                  double ceilingSeconds)
+{
+    const auto ceiling = int(std::lround(ceilingSeconds * 10));
+    const auto first = std::find_if(games.begin(), games.end(),
+                                    [ceiling](const auto &game) { return game.tenths <= ceiling; });
+    if (first == games.end())
+        return movingAverage(games, window);
+    std::vector<double> average;
+    average.reserve(games.size());
+    std::deque<int> kept;
+    qint64 sum = 0;
+    for (const HistoryEntry &game : games) {
+        if (game.tenths <= ceiling) {
+            kept.push_back(game.tenths);
+            sum += game.tenths;
+            if (kept.size() > size_t(window)) {
+                sum -= kept.front();
+                kept.pop_front();
+            }
+        }
+        average.push_back(kept.empty() ? first->seconds() : sum / 10.0 / double(kept.size()));
     }
     return average;
 }

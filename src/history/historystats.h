@@ -50,6 +50,12 @@ SizeFigures sizeFigures(const std::vector<HistoryEntry> &games);
 // For each game, the average time of it and the window - 1 games before it (fewer at the
 // start).
 std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int window);
+// The same over the games no slower than ceilingSeconds only, so that a game far above
+// the rest (see bulkSlowestSeconds) does not lift the line: each game takes the average
+// of the last window such games up to it, and the games before the first such game take
+// that game's. The plain average when no game is that fast.
+std::vector<double> movingAverage(const std::vector<HistoryEntry> &games, int window,
+                                  double ceilingSeconds);
 
 // For each game, the best time of it and all games before it, in seconds: the chart's
 // line of the best so far. A chart column (see chartColumns) takes its last game's.

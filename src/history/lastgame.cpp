@@ -68,6 +68,13 @@ LastGame lastGame(const std::vector<HistoryEntry> &games)
     std::partial_sort(numbers.begin(), numbers.begin() + shown, numbers.end(), slowerFirst);
     numbers.resize(size_t(shown));
     figures.slowestNumbers = std::move(numbers);
+    if (!figures.findMilliseconds.empty()) {
+        figures.items = findingOrder(last.variant.kind, last.columns * last.rows);
+        // A game of letters on a board larger than the alphabet was played as the classic one.
+        if (figures.items.size() != figures.findMilliseconds.size())
+            figures.items =
+                findingOrder(ExerciseKind::Classic, int(figures.findMilliseconds.size()));
+    }
     return figures;
 }
 

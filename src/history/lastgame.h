@@ -29,13 +29,16 @@ struct LastGame
     // The numbers (from 1) that took longest, slowest first, at most SlowestNumbersShown;
     // of equal times the lower number comes first. Empty without split times.
     std::vector<int> slowestNumbers;
+    // What was found, in the order found, as it stood on the board (the numbers 1 to N
+    // in the classic game, letters, red and black numbers), an item per find time.
+    std::vector<Item> items;
 
     // Seconds against the best before and the average before: negative when faster.
     std::optional<double> versusBest() const;
     std::optional<double> versusAverage() const;
 };
 
-// games: one board size's games in file order (see gamesBySize).
+// games: one board size's games of one exercise in file order (see gamesBySize).
 LastGame lastGame(const std::vector<HistoryEntry> &games);
 
 // The time each number took in a game's split times (see LastGame::findMilliseconds).

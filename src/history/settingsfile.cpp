@@ -4,6 +4,7 @@
 #include "game/errors.h"
 #include "record/regularfile.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -15,6 +16,17 @@ Error cannotStore(const QString &settingsFile)
 {
     return Error(
         QStringLiteral("Не удалось сохранить настройки в %1").arg(quotedPath(settingsFile)));
+}
+
+// A disk that refuses one change refuses the next: the player hears of it once a session
+// for each file, and the value still holds in the session. The windows run on one thread.
+QString refuseStore(const QString &settingsFile)
+{
+    static QSet<QString> reported;
+    if (reported.contains(settingsFile))
+        return {};
+    reported.insert(settingsFile);
+    throw cannotStore(settingsFile);
 }
 
 } // namespace
@@ -42,7 +54,7 @@ QString storeSetting(const QString &settingsFile, const QString &key, const QVar
 {
     // QSettings would replace a device or a FIFO with a regular file, and block reading a FIFO.
     if (!isRegularFileOrMissing(settingsFile))
-        throw cannotStore(settingsFile);
+        return refuseStore(settingsFile);
     QSettings::Status status = QSettings::NoError;
     {
         // QSettings creates the folder and replaces the file atomically when it syncs.
@@ -57,7 +69,7 @@ QString storeSetting(const QString &settingsFile, const QString &key, const QVar
     // whether the write failed: the file read back tells.
     const QSettings written(settingsFile, QSettings::IniFormat);
     if (status != QSettings::FormatError || written.value(key).toString() != value.toString())
-        throw cannotStore(settingsFile);
+        return refuseStore(settingsFile);
     return QStringLiteral("В файле настроек %1 были строки, которые не удалось прочитать: "
                           "они удалены, настройка сохранена")
         .arg(quotedPath(settingsFile));

@@ -21,7 +21,8 @@ void checkSettingsFile(const QString &settingsFile);
 
 // Stores one value under key ("group/name"), creating the file and its folder; the other
 // settings in the file stay. Throws Error when the value could not be written, or when
-// the path holds something other than a regular file, which then stays untouched.
+// the path holds something other than a regular file, which then stays untouched; only
+// the first time in this session for that file, as one message says it for all.
 // Lines of the file that the INI reader cannot read are dropped on the way: the returned
 // text tells the player so, and is empty when there were none.
 QString storeSetting(const QString &settingsFile, const QString &key, const QVariant &value);

@@ -78,12 +78,40 @@ QString daysInARowText(int days)
 
 QString recentDaysText(int days)
 {
-    return QStringLiteral("дней с тренировками за последние %1: %2").arg(RecentDays).arg(days);
+    return QStringLiteral("%1 %2 с тренировками из последних %3")
+        .arg(QString::number(days), russianPlural(days, QStringLiteral("день"),
+                                                  QStringLiteral("дня"), QStringLiteral("дней")))
+        .arg(RecentDays);
 }
 
 QString dailyGoalText(int gamesToday, int goal)
 {
     return QStringLiteral("сегодня: %1 из %2").arg(gamesToday).arg(goal);
+}
+
+QString itemText(const Item &item)
+{
+    return item.colour == ItemColour::Red ? QStringLiteral("кр. ") + item.label : item.label;
+}
+
+QString splitBarsCaption(ExerciseKind kind)
+{
+    return kind == ExerciseKind::Classic
+               ? QStringLiteral("Сколько искалось каждое число; три самых долгих выделены")
+               : QStringLiteral("Сколько искался каждый элемент; три самых долгих выделены");
+}
+
+QString splitBarsAxisTitle(ExerciseKind kind)
+{
+    return kind == ExerciseKind::Classic ? QStringLiteral("числа по порядку")
+                                         : QStringLiteral("элементы по порядку поиска");
+}
+
+QString splitBarsMissingText(ExerciseKind kind)
+{
+    return kind == ExerciseKind::Classic
+               ? QStringLiteral("Время каждого числа для этой игры не записано")
+               : QStringLiteral("Время каждого элемента для этой игры не записано");
 }
 
 QString gamesText(int games)

@@ -4,6 +4,8 @@
 // (decimalText), so "1,2 сек." under a Russian locale and "1.2 сек." under C.
 #pragma once
 
+#include "game/exercise.h"
+
 #include <QString>
 
 namespace zorkan {
@@ -35,11 +37,22 @@ QString cellSecondsText(double milliseconds);
 // "1 день подряд", "3 дня подряд", "5 дней подряд".
 QString daysInARowText(int days);
 
-// "дней с тренировками за последние 30: 12".
+// "12 дней с тренировками из последних 30", "1 день …", "3 дня …".
 QString recentDaysText(int days);
 
 // "сегодня: 3 из 5".
 QString dailyGoalText(int gamesToday, int goal);
+
+// An item of the last game's bars where no colour can show it: "кр. 8" for red 8,
+// else as on the board ("8", "Ж").
+QString itemText(const Item &item);
+
+// The last game's bars: their caption and the title of their bottom axis, the classic
+// game's for its numbers, the exercises' for their items in the order found.
+QString splitBarsCaption(ExerciseKind kind);
+QString splitBarsAxisTitle(ExerciseKind kind);
+// Where the last game has no split times.
+QString splitBarsMissingText(ExerciseKind kind);
 
 // "1 игра", "3 игры", "5 игр": a calendar day's games.
 QString gamesText(int games);

@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "aftergameword.h"
 #include "dialogparts.h"
 #include "errorbox.h"
 #include "exercisemenu.h"
@@ -165,6 +166,7 @@ void TForm1::buildComponents()
         zorkan::guarded(this, [this, &exercise] { chooseExercise(exercise); });
     };
     fixationDot = new FixationDot(MP);
+    afterGameWord = new AfterGameWord(client);
 
     // F10 enters the menu bar as a lone Alt does: the first item lit, the arrows to move,
     // Enter or Down to open, Escape to leave.
@@ -178,7 +180,8 @@ void TForm1::buildComponents()
 
     stack->addWidget(Panel1);
     stack->addWidget(StatusBar1);
-    stack->addWidget(MP);
+    // A board narrower than the menu bar, the strip or the status line sits in the middle.
+    stack->addWidget(MP, 0, Qt::AlignHCenter);
     // Last, so that no child measures text in it on the way: FormActivate resizes it before
     // anything is drawn, and every font loaded costs start-up time and memory.
     setFont(zorkan::interfaceFont(16, true));
@@ -213,6 +216,7 @@ void TForm1::Recreate()
 {
     // One repaint for the whole new board instead of one per cell.
     MP->setUpdatesEnabled(false);
+    afterGameWord->hide();
     createCells();
     LayoutCells();
     // A new board size has its own best time, and may be too large for letters.
@@ -246,7 +250,7 @@ void TForm1::LayoutCells()
     }
     // The board fits its cells and its 1-pixel bevel.
     MP->setFixedSize(right + 1, bottom + 1);
-    fixationDot->place(board.CellHeight);
+    placeFixationDot();
 }
 
 void TForm1::FormActivate()
@@ -265,44 +269,27 @@ void TForm1::FormActivate()
                                              Cells[1]->P->contentsRect().width(), *MP);
     }
     MP->setFont(boardFont);
+    placeFixationDot();
 
     // Centred by the width the indicator has now; its left edge then stays put. After a
     // change from large cells to small ones that width is still the large font's, so the
     // result is kept inside the strip, which is as wide as the board.
-    const int centredLeft = MP->width() / 2 - Label1->width() / 2;
-    Label1->setFont(zorkan::withPointSize(Label1->font(), boardPoints / 2));
+    const int centredLeft = stripWidth() / 2 - Label1->width() / 2;
+    // Never smaller than the status line's type: on small cells a quarter of their height
+    // would leave the next item a few pixels high, its colour unreadable.
+    Label1->setFont(
+        zorkan::withPointSize(Label1->font(), std::max(boardPoints / 2, font().pointSize())));
     Label1->adjustSize();
-    Label1->move(std::max(0, std::min(centredLeft, MP->width() - Label1->width())), Label1->y());
+    Label1->move(std::max(0, std::min(centredLeft, stripWidth() - Label1->width())), Label1->y());
     Edit1->setFont(zorkan::withPointSize(Edit1->font(), boardPoints / 2));
 
     const int editHeight = Edit1->sizeHint().height();
-    Edit1->setGeometry(MP->width() - cellWidth - 2, Edit1->y(), cellWidth, editHeight);
+    Edit1->resize(cellWidth, editHeight);
     Button1->setGeometry(1, Button1->y(), cellWidth * 3 / 2, editHeight);
     Button1->setFont(zorkan::withPointSize(Button1->font(), editHeight / 3));
-    keepIndicatorInSight();
+    layoutStrip();
 
-    Panel1->setFixedHeight(editHeight + 5);
-}
-
-void TForm1::keepIndicatorInSight()
-{
-    // During a game the indicator keeps its left edge while its text grows up to the cell
-    // count, from "24" before the first game: it needs room for the widest of these.
-    const QFontMetrics metrics(Label1->font(), Label1);
-    const int widest = Label1->width() - metrics.horizontalAdvance(Label1->text()) +
-                       std::max(metrics.horizontalAdvance(QStringLiteral("24")),
-                                metrics.horizontalAdvance(zorkan::integerText(m_game.CellCount)));
-    const QRect shown(Label1->pos(), QSize(widest, Label1->height()));
-    if (!shown.intersects(Button1->geometry()) && !shown.intersects(Edit1->geometry()))
-        return;
-    // Centred by a width left from an earlier board, it may sit under START or the time box;
-    // where the strip has room between them, it goes there, as near the middle as it can.
-    const int roomLeft = Button1->geometry().right() + 1;
-    const int roomRight = Edit1->x();
-    if (roomRight - roomLeft < widest)
-        return;
-    Label1->move(std::clamp(MP->width() / 2 - widest / 2, roomLeft, roomRight - widest),
-                 Label1->y());
+    Panel1->setFixedHeight(std::max(editHeight, Label1->height()) + 5);
 }
 
 void TForm1::centreOnPrimaryScreen()
@@ -328,11 +315,13 @@ void TForm1::resizeEvent(QResizeEvent *event)
     // over an edge of the screen, where START or the bottom rows could not be reached.
     if (isVisible())
         keepOnScreen();
+    afterGameWord->follow(MP);
 }
 
 void TForm1::Button1Click()
 {
     m_tickFailureShown = false;
+    afterGameWord->hide();
     zorkan::guarded(this, [this] { m_game.start(); });
 }
 
@@ -380,6 +369,8 @@ void TForm1::N3Click()
                                 m_game.exercise());
         zorkan::centreOnGame(dialog, this);
         dialog.exec();
+        // The history may have been cleared: the exercise's best with it.
+        showExercise(true);
     });
 }
 
@@ -446,28 +437,6 @@ void TForm1::openNewRecordDialog()
     if (dialog->exec() != QDialog::Accepted) {
         m_game.RecordName = zorkan::anonymousRecordName();
         setStatusText(zorkan::recordStatusText(m_game));
-    }
-}
-
-void TForm1::gameFinished(const zorkan::FinishedGame &game)
-{
-    if (m_historyFile.isEmpty())
-        return;
-    // A time box that holds no time is reported by the record check that follows.
-    const auto entry = zorkan::historyEntry(game, QDateTime::currentDateTime());
-    if (!entry)
-        return;
-    if (!game.exercise.isPlainClassic() && (!m_exerciseBest || entry->tenths < *m_exerciseBest)) {
-        m_exerciseBest = entry->tenths;
-        showStatus();
-    }
-    try {
-        zorkan::appendFinishedGame(m_historyFile, *entry);
-    } catch (...) {
-        if (m_historyFailureShown)
-            return;
-        m_historyFailureShown = true;
-        zorkan::showCurrentException(this);
     }
 }
 

@@ -7,11 +7,13 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <optional>
 
+class AfterGameWord;
 class ExerciseMenu;
 class FixationDot;
 class QAction;
@@ -54,6 +56,8 @@ public:
     // "Упражнение": the exercise and its switches.
     ExerciseMenu *N4;
     FixationDot *fixationDot;
+    // The word on the game just finished, over the blank board until START.
+    AfterGameWord *afterGameWord;
 
     // The settings, record and deal.
     zorkan::Game &game() { return m_game; }
@@ -132,17 +136,28 @@ private:
     void setStatusText(const QString &text) override;
     void openNewRecordDialog() override;
     void gameFinished(const zorkan::FinishedGame &game) override;
+    void gameOver() override;
 
     void buildComponents();
     void createCells();
     // Moves the indicator out from under START and the time box where the strip has room.
     void keepIndicatorInSight();
+    // The window's width: that of the board, or what the menu bar with every menu, the top
+    // strip and the status line need where that is more.
+    int stripWidth() const;
+    // Sets the window's width from stripWidth, and places the time box at the strip's
+    // right end and the indicator clear of START and the time box.
+    void layoutStrip();
+    // The indicator's width with its widest text of this board.
+    int widestIndicator() const;
     void cellReleased(int slot);
     // Shows the chosen exercise on the board, the menu and the status line; letters on a
     // board too large for them give way to the classic game. Reads the exercise's best
     // time from the history when readBest is set.
     void showExercise(bool readBest);
     void showStatus();
+    // Puts the fixation dot in the board's centre, as a ring where that is an item's.
+    void placeFixationDot();
 
     zorkan::Game m_game;
     StatusLabel *m_statusLabel = nullptr;
@@ -158,6 +173,8 @@ private:
     QString m_recordStatus;
     // The chosen exercise's best time on this board, from the history.
     std::optional<int> m_exerciseBest;
+    // The word on the game just finished, shown once its board is blank.
+    QStringList m_afterGameLines;
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_monotonicClock;
 };

@@ -4,9 +4,12 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
+#include "aftergameword.h"
+#include "appearance.h"
 #include "errorbox.h"
 #include "exercisemenu.h"
 #include "game/errors.h"
+#include "game/numbertext.h"
 #include "history/exercisechoice.h"
 #include "history/historyfile.h"
 #include "history/settingsfile.h"
@@ -14,12 +17,13 @@
 
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-// The indicator's own green, and the red of the red-black table: dark enough to read on
-// a cell's light face.
+// The indicator's own green.
 const QColor IndicatorGreen(0, 128, 0);
-const QColor TableRed(200, 0, 0);
 
 } // namespace
 
@@ -29,20 +33,63 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
         return;
     QLabel *face = Cells[cell]->P;
     QPalette colours = face->palette();
-    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? TableRed
+    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
                                            : colour == zorkan::ItemColour::Black
                                                ? Qt::black
                                                : MP->palette().color(QPalette::WindowText));
     face->setPalette(colours);
+    // Red beside black is a matter of hue alone, which a player without red vision cannot
+    // see: red items are also drawn in the lighter weight. Only the weight is set, so the
+    // face still follows the board's type.
+    QFont weight;
+    if (colour == zorkan::ItemColour::Red)
+        weight.setBold(false);
+    face->setFont(weight);
 }
 
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 {
     QPalette colours = Label1->palette();
-    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red     ? TableRed
+    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
                                            : colour == zorkan::ItemColour::Black ? Qt::black
                                                                                  : IndicatorGreen);
     Label1->setPalette(colours);
+    QFont type = Label1->font();
+    type.setBold(colour != zorkan::ItemColour::Red);
+    Label1->setFont(type);
+    Label1->adjustSize();
+}
+
+void TForm1::placeFixationDot()
+{
+    // On a board of odd columns and rows the centre is the middle of a cell: a dot there
+    // would cover its item, so a ring goes around the widest item the board can show.
+    if (m_game.Columns % 2 == 0 || m_game.Rows % 2 == 0) {
+        fixationDot->place(m_game.CellHeight);
+        return;
+    }
+    // The items stand centred in their cell's label: measure each one's ink there.
+    const QFontMetricsF metrics(MP->font(), MP);
+    const double lineTop = (m_game.CellHeight - metrics.height()) / 2;
+    const QPointF centre(m_game.CellWidth / 2.0, m_game.CellHeight / 2.0);
+    double reach = 0;
+    std::vector<zorkan::Item> items =
+        zorkan::findingOrder(m_game.exercise().kind, m_game.CellCount);
+    // Letters on a board too large for them are about to give way to the numbers.
+    if (items.empty())
+        items = zorkan::findingOrder(zorkan::ExerciseKind::Classic, m_game.CellCount);
+    for (const zorkan::Item &item : items) {
+        const QRectF ink =
+            metrics.tightBoundingRect(item.label)
+                .translated((m_game.CellWidth - metrics.horizontalAdvance(item.label)) / 2,
+                            lineTop + metrics.ascent());
+        for (const QPointF corner :
+             {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+            reach = std::max(reach, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
+    }
+    // Clear of the ink by a few pixels, inside and out of the ring's line.
+    const int diameter = int(std::ceil(2 * reach)) + 10;
+    fixationDot->place(m_game.CellHeight, diameter);
 }
 
 void TForm1::showStatus()
@@ -52,6 +99,8 @@ void TForm1::showStatus()
         exercise.isPlainClassic()
             ? m_recordStatus
             : zorkan::exerciseStatusText(exercise, m_game.Columns, m_game.Rows, m_exerciseBest));
+    // A longer text may need a wider window to keep its time in sight.
+    layoutStrip();
 }
 
 void TForm1::setSettingsFile(const QString &path)
@@ -78,6 +127,7 @@ void TForm1::chooseExercise(const zorkan::Exercise &exercise)
     for (int k = 1; k <= m_game.CellCount; ++k)
         setCellColour(k, zorkan::ItemColour::Plain);
     setIndicatorColour(zorkan::ItemColour::Plain);
+    afterGameWord->hide();
     showExercise(true);
     // The new game first: a choice that cannot be stored still holds for this session,
     // and the game running must never mix the old deal with the new exercise.
@@ -99,7 +149,7 @@ void TForm1::showExercise(bool readBest)
     N4->showBoard(m_game.CellCount);
     N4->showExercise(exercise);
     fixationDot->setVisible(exercise.dot);
-    fixationDot->place(m_game.CellHeight);
+    placeFixationDot();
     if (readBest) {
         m_exerciseBest.reset();
         // The classic game's best is the record; the history is read for the others only.

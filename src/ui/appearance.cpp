@@ -81,6 +81,11 @@ private:
 // Drawn from zorkan.svg ahead of time (scripts/render-icons.sh) as raw pixels, 8 bits each of
 // red, green, blue and alpha: at start-up Qt only copies them. Decoding PNGs instead pages in
 // libpng and zlib and makes Qt list every image plugin installed.
+QColor tableRed()
+{
+    return QColor(200, 0, 0);
+}
+
 QIcon applicationIcon()
 {
     QIcon icon;

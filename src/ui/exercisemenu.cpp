@@ -12,13 +12,14 @@ using zorkan::ExerciseKind;
 ExerciseMenu::ExerciseMenu(QWidget *parent) : QMenu(QStringLiteral("&Упражнение"), parent)
 {
     setObjectName(QStringLiteral("N4"));
-    // The reason letters are unavailable is their tooltip.
+    // Each item's rule is its tooltip, and so is the reason letters are unavailable.
     setToolTipsVisible(true);
     auto *kinds = new QActionGroup(this);
     kinds->setExclusive(true);
     const auto addKind = [this, kinds](ExerciseKind kind, const char *name) {
         QAction *action = addAction(zorkan::exerciseTitle(kind));
         action->setObjectName(QLatin1String(name));
+        action->setToolTip(zorkan::exerciseRule(kind));
         action->setCheckable(true);
         kinds->addAction(action);
         return action;
@@ -29,15 +30,19 @@ ExerciseMenu::ExerciseMenu(QWidget *parent) : QMenu(QStringLiteral("&Упраж�
     letters = addKind(ExerciseKind::Letters, "exerciseLetters");
     classic->setChecked(true);
     addSeparator();
-    const auto addSwitch = [this](const QString &text, const char *name) {
+    const auto addSwitch = [this](const QString &text, const char *name,
+                                  zorkan::ExerciseSwitch which) {
         QAction *action = addAction(text);
         action->setObjectName(QLatin1String(name));
+        action->setToolTip(zorkan::switchRule(which));
         action->setCheckable(true);
         return action;
     };
-    dot = addSwitch(QStringLiteral("Точка в центре"), "exerciseDot");
-    hide = addSwitch(QStringLiteral("Скрывать найденные"), "exerciseHide");
-    shuffle = addSwitch(QStringLiteral("Перемешивать после хода"), "exerciseShuffle");
+    dot = addSwitch(QStringLiteral("Точка в центре"), "exerciseDot", zorkan::ExerciseSwitch::Dot);
+    hide = addSwitch(QStringLiteral("Скрывать найденные"), "exerciseHide",
+                     zorkan::ExerciseSwitch::Hide);
+    shuffle = addSwitch(QStringLiteral("Перемешивать после хода"), "exerciseShuffle",
+                        zorkan::ExerciseSwitch::Shuffle);
 
     // Only the player's own choices reach onChosen: showExercise sets checks without a
     // trigger.
@@ -76,10 +81,8 @@ void ExerciseMenu::showBoard(int cellCount)
 {
     const bool fits = zorkan::exerciseFits(ExerciseKind::Letters, cellCount);
     letters->setEnabled(fits);
-    letters->setToolTip(fits ? QString()
-                             : QStringLiteral("Буквы — только для полей до %1 клеток: "
-                                              "в алфавите %1 буквы.")
-                                   .arg(zorkan::MaxLetterCells));
+    const QString rule = zorkan::exerciseRule(ExerciseKind::Letters);
+    letters->setToolTip(fits ? rule : rule + QStringLiteral(" На этом поле им нет места."));
 }
 
 Exercise ExerciseMenu::checkedExercise() const
@@ -104,10 +107,11 @@ FixationDot::FixationDot(QWidget *board) : QWidget(board)
     hide();
 }
 
-void FixationDot::place(int cellHeight)
+void FixationDot::place(int cellHeight, int ringDiameter)
 {
+    m_ring = ringDiameter > 0;
     // Small beside a number, yet found at once on large cells.
-    const int size = std::clamp(cellHeight / 6, 6, 16);
+    const int size = m_ring ? ringDiameter : std::clamp(cellHeight / 6, 6, 16);
     const QWidget *board = parentWidget();
     setGeometry(board->width() / 2 - size / 2, board->height() / 2 - size / 2, size, size);
     raise();
@@ -117,8 +121,16 @@ void FixationDot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
     // Blue: neither the red nor the black of the numbers, nor the indicator's green.
-    painter.setBrush(QColor(0, 70, 220));
+    const QColor blue(0, 70, 220);
+    if (m_ring) {
+        constexpr double Line = 2;
+        painter.setPen(QPen(blue, Line));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(rect()).adjusted(Line / 2, Line / 2, -Line / 2, -Line / 2));
+        return;
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(blue);
     painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

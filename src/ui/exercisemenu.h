@@ -11,8 +11,9 @@
 
 class QAction;
 
-// One exercise of four, chosen in an exclusive group, and three switches. Letters are
-// unavailable on a board larger than the alphabet, with the reason as their tooltip.
+// One exercise of four, chosen in an exclusive group, and three switches, each with its
+// rule as its tooltip. Letters are unavailable on a board larger than the alphabet, their
+// tooltip saying so.
 class ExerciseMenu : public QMenu
 {
 public:
@@ -41,15 +42,21 @@ private:
 };
 
 // A small round dot the eyes hold in the board's centre. Drawn over the cells, it lets
-// every click through to the cell beneath.
+// every click through to the cell beneath. Where the centre is a cell's, it is a thin
+// ring around that cell's item instead, so that no item is ever covered.
 class FixationDot : public QWidget
 {
 public:
     explicit FixationDot(QWidget *board);
 
     // Centres the dot on its board, sized for cells of that height, and keeps it on top.
-    void place(int cellHeight);
+    // With ringDiameter above 0, a ring of that outer size takes the dot's place.
+    void place(int cellHeight, int ringDiameter = 0);
+    bool isRing() const { return m_ring; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_ring = false;
 };

@@ -5,6 +5,7 @@
 #include "history/lastgame.h"
 #include "history/statisticstext.h"
 #include "hovertext.h"
+#include "ui/appearance.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -40,10 +41,21 @@ SplitBarChart::SplitBarChart(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SplitBarChart::setTimes(std::vector<int> findMilliseconds, std::vector<int> slowest)
+void SplitBarChart::setTimes(std::vector<int> findMilliseconds, std::vector<int> slowest,
+                             std::vector<zorkan::Item> items)
 {
     m_times = std::move(findMilliseconds);
     m_slowest = std::move(slowest);
+    m_items = std::move(items);
+    if (m_items.size() != m_times.size())
+        m_items = zorkan::findingOrder(zorkan::ExerciseKind::Classic, int(m_times.size()));
+    update();
+}
+
+void SplitBarChart::setWording(const QString &axisTitle, const QString &missing)
+{
+    m_axisTitle = axisTitle;
+    m_missing = missing;
     update();
 }
 
@@ -100,8 +112,9 @@ bool SplitBarChart::event(QEvent *event)
         if (help.pos().x() >= bar.left() && help.pos().x() <= bar.right() &&
             help.pos().y() >= plot.top() && help.pos().y() <= plot.bottom()) {
             const QString time = zorkan::secondsWithUnitText(m_times[size_t(number - 1)] / 1000.0);
-            return zorkan::showHoverText(*this, help,
-                                         QStringLiteral("%1: %2").arg(number).arg(time), bar);
+            const QString item = zorkan::itemText(m_items[size_t(number - 1)]);
+            return zorkan::showHoverText(*this, help, QStringLiteral("%1: %2").arg(item, time),
+                                         bar);
         }
     }
     return zorkan::showHoverText(*this, help, QString());
@@ -117,27 +130,35 @@ void SplitBarChart::paintEvent(QPaintEvent *)
     if (m_times.empty()) {
         painter.setPen(text);
         painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Время каждого числа для этой игры не записано"));
+                         m_missing);
         return;
     }
 
     // Seconds upwards: grid lines and their labels.
     const double top = topMilliseconds() / 1000.0;
     const double step = barAxisStep(top, std::max(plot.height() / 40, 1));
+    const QRect unit(0, plot.top() - 2 - metrics.height(), BarsLeft - 6, metrics.height());
     for (double value = 0; value <= top + 1e-9; value += step) {
         const int y = plot.bottom() - int(std::lround(value / top * plot.height()));
         painter.setPen(QColor(225, 225, 225));
         painter.drawLine(plot.left(), y, plot.right(), y);
+        // A tick just under the top would write its figure over the unit's.
+        const QRect label(0, y - metrics.height() / 2, BarsLeft - 6, metrics.height());
+        if (label.intersects(unit))
+            continue;
         painter.setPen(text);
-        painter.drawText(QRect(0, y - 10, BarsLeft - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
                          zorkan::decimalText(value, 'g', 6));
     }
-    painter.drawText(QRect(0, 0, BarsLeft - 6, plot.top() - 2), Qt::AlignRight | Qt::AlignBottom,
-                     QStringLiteral("сек."));
+    painter.setPen(text);
+    painter.drawText(unit, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("сек."));
 
     // The bars; under them every few numbers, as often as their labels fit.
     const double barStep = double(plot.width()) / barCount();
-    const int labelWidth = metrics.horizontalAdvance(QString::number(barCount())) + 6;
+    int widestItem = 0;
+    for (const zorkan::Item &item : m_items)
+        widestItem = std::max(widestItem, metrics.horizontalAdvance(item.label));
+    const int labelWidth = widestItem + 6;
     int every = 1;
     for (const int candidate : {1, 2, 5, 10, 20, 50}) {
         every = candidate;
@@ -147,6 +168,7 @@ void SplitBarChart::paintEvent(QPaintEvent *)
     for (int number = 1; number <= barCount(); ++number) {
         const QRect bar = barRect(number);
         const bool slow = std::find(m_slowest.begin(), m_slowest.end(), number) != m_slowest.end();
+        const zorkan::Item &item = m_items[size_t(number - 1)];
         painter.fillRect(bar, slow ? SlowBarColour : BarColour);
         const QRect under(bar.center().x() - labelWidth / 2, plot.bottom() + 3, labelWidth,
                           metrics.height());
@@ -156,20 +178,23 @@ void SplitBarChart::paintEvent(QPaintEvent *)
             painter.save();
             painter.setFont(bold);
             painter.setPen(SlowBarColour);
-            painter.drawText(QRect(bar.center().x() - 20, bar.top() - metrics.height() - 2, 40,
-                                   metrics.height()),
-                             Qt::AlignCenter, QString::number(number));
+            // Orange hides a red item's colour: its label says it.
+            const QString label = zorkan::itemText(item);
+            const int width = std::max(40, QFontMetrics(bold).horizontalAdvance(label) + 4);
+            painter.drawText(QRect(bar.center().x() - width / 2, bar.top() - metrics.height() - 2,
+                                   width, metrics.height()),
+                             Qt::AlignCenter, label);
             painter.restore();
         }
         if (number == 1 || number % every == 0) {
-            painter.setPen(text);
-            painter.drawText(under, Qt::AlignCenter, QString::number(number));
+            painter.setPen(item.colour == zorkan::ItemColour::Red ? zorkan::tableRed() : text);
+            painter.drawText(under, Qt::AlignCenter, item.label);
         }
     }
     painter.setPen(palette().color(QPalette::PlaceholderText));
     painter.drawText(
         QRect(plot.left(), plot.bottom() + 3 + metrics.height(), plot.width(), metrics.height()),
-        Qt::AlignCenter, QStringLiteral("числа по порядку"));
+        Qt::AlignCenter, m_axisTitle);
     painter.setPen(Qt::gray);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 }
@@ -184,11 +209,13 @@ LastGamePanel::LastGamePanel(QWidget *parent) : QWidget(parent)
     comparison = new QLabel(this);
     comparison->setObjectName(QStringLiteral("lastGameComparison"));
     comparison->setWordWrap(true);
-    m_caption = new QLabel(
-        QStringLiteral("Сколько искалось каждое число; три самых долгих выделены"), this);
+    m_caption = new QLabel(zorkan::splitBarsCaption(zorkan::ExerciseKind::Classic), this);
+    m_caption->setObjectName(QStringLiteral("splitBarsCaption"));
     m_caption->setWordWrap(true);
     bars = new SplitBarChart(this);
     bars->setObjectName(QStringLiteral("splitBars"));
+    bars->setWording(zorkan::splitBarsAxisTitle(zorkan::ExerciseKind::Classic),
+                     zorkan::splitBarsMissingText(zorkan::ExerciseKind::Classic));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(time);
     layout->addWidget(comparison);
@@ -204,7 +231,7 @@ void LastGamePanel::setGames(const std::vector<zorkan::HistoryEntry> &games)
     m_caption->setVisible(last.played);
     bars->setVisible(last.played);
     if (!last.played) {
-        time->setText(QStringLiteral("Игр этого размера ещё нет"));
+        time->setText(QStringLiteral("Таких игр ещё нет"));
         comparison->clear();
         bars->setTimes({}, {});
         return;
@@ -217,7 +244,10 @@ void LastGamePanel::setGames(const std::vector<zorkan::HistoryEntry> &games)
     if (last.bestBefore)
         versus << zorkan::versusBestText(last.seconds, *last.bestBefore);
     comparison->setText(versus.isEmpty()
-                            ? QStringLiteral("Первая игра этого размера: сравнить пока не с чем")
+                            ? QStringLiteral("Первая такая игра: сравнить пока не с чем")
                             : versus.join(QStringLiteral(", ")));
-    bars->setTimes(last.findMilliseconds, last.slowestNumbers);
+    const zorkan::ExerciseKind kind = games.back().variant.kind;
+    m_caption->setText(zorkan::splitBarsCaption(kind));
+    bars->setWording(zorkan::splitBarsAxisTitle(kind), zorkan::splitBarsMissingText(kind));
+    bars->setTimes(last.findMilliseconds, last.slowestNumbers, last.items);
 }

@@ -11,16 +11,22 @@
 
 class QLabel;
 
-// A bar per number of a game, its height the time the number took to find, numbers in
-// order from the left; the slowest few in a warm colour with their number above them.
-// Without times a note says there are none. A bar's time shows on hover.
+// A bar per item of a game, its height the time the item took to find, items in the
+// order found from the left, each labelled as it stood on the board; the slowest few in
+// a warm colour with their item above them. Without times a note says there are none. A
+// bar's item and time show on hover.
 class SplitBarChart : public QWidget
 {
 public:
     explicit SplitBarChart(QWidget *parent = nullptr);
 
-    // findMilliseconds: number n's time in slot n - 1; slowest: the numbers to mark.
-    void setTimes(std::vector<int> findMilliseconds, std::vector<int> slowest);
+    // findMilliseconds: the n-th find's time in slot n - 1; slowest: the finds to mark
+    // (from 1); items: what each find was, numbers 1 to N when none are given.
+    void setTimes(std::vector<int> findMilliseconds, std::vector<int> slowest,
+                  std::vector<zorkan::Item> items = {});
+    // The words for what the bars stand for: the bottom axis' title, and the note shown
+    // when the game has no split times.
+    void setWording(const QString &axisTitle, const QString &missing);
     int barCount() const { return int(m_times.size()); }
     // Number n's bar (from 1), an empty rectangle for no such bar.
     QRect barRect(int number) const;
@@ -39,6 +45,9 @@ private:
 
     std::vector<int> m_times;
     std::vector<int> m_slowest;
+    std::vector<zorkan::Item> m_items;
+    QString m_axisTitle;
+    QString m_missing;
 };
 
 // The last game of one board size: its time, how it compares with the best and the

@@ -62,10 +62,11 @@ ProgressChart::ProgressChart(QWidget *parent) : QWidget(parent)
 void ProgressChart::setGames(Games games)
 {
     m_games = std::move(games);
-    m_average =
-        m_games ? zorkan::movingAverage(*m_games, zorkan::AverageWindow) : std::vector<double>();
-    m_best = m_games ? zorkan::bestSoFar(*m_games) : std::vector<double>();
     m_bulkSlowest = m_games ? zorkan::bulkSlowestSeconds(*m_games) : 0;
+    // Over the games on the time axis: a game left running must not lift the line off it.
+    m_average = m_games ? zorkan::movingAverage(*m_games, zorkan::AverageWindow, m_bulkSlowest)
+                        : std::vector<double>();
+    m_best = m_games ? zorkan::bestSoFar(*m_games) : std::vector<double>();
     m_picture = QPixmap();
     update();
 }
@@ -141,7 +142,7 @@ void ProgressChart::drawChart(QPainter &painter) const
     const std::vector<zorkan::ChartColumn> columns =
         zorkan::chartColumns(all, m_average, plot.width());
     // From the fastest game to the slowest of the bulk: the games above are marked at
-    // the top edge, and the average runs off the top where it takes them in.
+    // the top edge; the average leaves them out.
     double low = columns.front().fastest;
     double slowest = columns.front().slowest;
     for (const zorkan::ChartColumn &column : columns) {

@@ -64,7 +64,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
     auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(new QLabel(QStringLiteral("Размер поля (столбцы × строки):"), this));
+    sizeRow->addWidget(new QLabel(QStringLiteral("Поле (столбцы × строки) и упражнение:"), this));
     sizeChoice = new QComboBox(this);
     sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
     sizeRow->addWidget(sizeChoice);

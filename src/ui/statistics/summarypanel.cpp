@@ -21,8 +21,8 @@ QString changeText(const std::optional<double> &percent)
     const QString amount = zorkan::decimalText(std::abs(*percent), 'f', 1);
     if (amount == zorkan::decimalText(0.0, 'f', 1))
         return QStringLiteral("без изменений");
-    return *percent < 0 ? QStringLiteral("на %1% быстрее").arg(amount)
-                        : QStringLiteral("на %1% медленнее").arg(amount);
+    return *percent < 0 ? QStringLiteral("на %1 % быстрее").arg(amount)
+                        : QStringLiteral("на %1 % медленнее").arg(amount);
 }
 
 QLabel *figureLabel(QWidget *parent)

@@ -123,21 +123,38 @@ void CalendarGrid::paintEvent(QPaintEvent *)
         painter.drawText(square, Qt::AlignRight | Qt::AlignVCenter,
                          russian.standaloneDayName(weekday, QLocale::ShortFormat));
     }
-    int lastLabelEnd = -1;
+    for (size_t i = 0; i < m_days.gamesPerDay.size(); ++i)
+        painter.fillRect(squareRect(m_days.firstDay.addDays(qint64(i))),
+                         shade(m_days.gamesPerDay[i]));
+    for (const MonthLabel &label : monthLabels())
+        painter.drawText(QPoint(label.left, metrics.ascent() + 1), label.name);
+}
+
+std::vector<CalendarGrid::MonthLabel> CalendarGrid::monthLabels() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QLocale russian(QLocale::Russian);
+    std::vector<MonthLabel> starts;
     for (size_t i = 0; i < m_days.gamesPerDay.size(); ++i) {
         const QDate day = m_days.firstDay.addDays(qint64(i));
-        const QRect square = squareRect(day);
-        painter.fillRect(square, shade(m_days.gamesPerDay[i]));
-        // A month's name over the week its first day falls in, where it has room.
-        if (day.day() == 1 || i == 0) {
-            const QString name = russian.standaloneMonthName(day.month(), QLocale::ShortFormat);
-            const int left = square.left();
-            if (left > lastLabelEnd) {
-                painter.drawText(QPoint(left, metrics.ascent() + 1), name);
-                lastLabelEnd = left + metrics.horizontalAdvance(name) + 4;
-            }
+        if (day.day() == 1 || i == 0)
+            starts.push_back({squareRect(day).left(),
+                              russian.standaloneMonthName(day.month(), QLocale::ShortFormat)});
+    }
+    std::vector<MonthLabel> labels;
+    int lastLabelEnd = -1;
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const int end = starts[i].left + metrics.horizontalAdvance(starts[i].name) + 4;
+        // A few days of the first month must not cost the next month its name.
+        const bool partial = i == 0 && m_days.firstDay.day() != 1;
+        if (partial && i + 1 < starts.size() && end > starts[i + 1].left)
+            continue;
+        if (starts[i].left > lastLabelEnd) {
+            labels.push_back(starts[i]);
+            lastLabelEnd = end;
         }
     }
+    return labels;
 }
 
 TrainingCalendar::TrainingCalendar(const QString &settingsFile, QWidget *parent)
@@ -156,8 +173,8 @@ TrainingCalendar::TrainingCalendar(const QString &settingsFile, QWidget *parent)
     recentDays = new QLabel(this);
     recentDays->setObjectName(QStringLiteral("recentDays"));
     auto *figures = new QFormLayout;
-    figures->addRow(QStringLiteral("Сейчас:"), currentStreak);
-    figures->addRow(QStringLiteral("Самое долгое:"), longestStreak);
+    figures->addRow(QStringLiteral("Серия сейчас:"), currentStreak);
+    figures->addRow(QStringLiteral("Самая длинная серия:"), longestStreak);
 
     dailyGoal = new QSpinBox(this);
     dailyGoal->setObjectName(QStringLiteral("dailyGoal"));

@@ -21,6 +21,15 @@ public:
     // The day's square; empty for a day outside the calendar or after today.
     QRect squareRect(QDate day) const;
 
+    // A month's name over the column of its first day, where it has room; the month the
+    // calendar begins in partway gives way to the next month's name.
+    struct MonthLabel
+    {
+        int left = 0;
+        QString name;
+    };
+    std::vector<MonthLabel> monthLabels() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
