@@ -3,6 +3,7 @@
 // level and the phrases that compare with it, against figures worked out by hand.
 #include "probe/probe.h"
 #include "probe/probefigures.h"
+#include "probe/probereport.h"
 #include "probesupport.h"
 #include "testregistry.h"
 
@@ -303,6 +304,36 @@ private slots:
         QFETCH(double, value);
         QFETCH(QString, reading);
         QCOMPARE(zorkan::figureReading(id, value), reading);
+    }
+
+    // The result page's lines: each table's bar, both kinds of misses, and each figure
+    // against the person's usual.
+    void reportOfAGorbovProbe()
+    {
+        std::vector<Probe> probes{gorbovProbe("Б", {300, 280, 780}),
+                                  gorbovProbe("Б", {300, 280, 800}),
+                                  gorbovProbe("Б", {300, 280, 820}),
+                                  // 2026-12-15T09:41:07+03:00.
+                                  gorbovProbe("Б", {330, 280, 800}, 1797316867)};
+        probes[3].tables[2].misses = 2;
+        const zorkan::ProbeReport report = zorkan::probeReport(probes, 3);
+        QCOMPARE(report.title, QStringLiteral("Таблица Горбова (красно-чёрная)"));
+        QCOMPARE(report.subtitle, QStringLiteral("Б, 15.12.2026 09:41"));
+        QCOMPARE(report.bars.size(), size_t(3));
+        QCOMPARE(report.bars[0].timeText, QStringLiteral("33,0 сек."));
+        // gorbovProbe gives series t t misses and 1 colour miss; series 3 now 2 and 1.
+        QCOMPARE(report.bars[2].missesText, QStringLiteral("ошибок: 3"));
+        QCOMPARE(report.missesSummary, QStringLiteral("Ошибки: не тот цвет — 3, не то число — 3"));
+        QCOMPARE(report.figures.size(), size_t(5));
+        // T1 33,0 against a usual 30,0 with no spread: 10 % slower, beyond the band.
+        QCOMPARE(report.figures[0].usual, QStringLiteral("обычно 30,0 сек."));
+        QCOMPARE(report.figures[0].comparison,
+                 QStringLiteral("заметно медленнее обычного (на 10 %)"));
+        // Switching 80 - 61 = 19 s against 80 - 58 = 22 s, usual deviations 2 0 2.
+        QCOMPARE(report.figures[3].value, QStringLiteral("19,0 сек."));
+        QCOMPARE(report.figures[3].comparison, QStringLiteral("на 3,0 сек. меньше обычного"));
+        QCOMPARE(zorkan::probeReport(probes, 1).figures[3].comparison,
+                 QStringLiteral("обычный уровень появится после 3 проб"));
     }
 
     void pageTitles()
