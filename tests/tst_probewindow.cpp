@@ -5,16 +5,25 @@
 #include "history/settingsfile.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
+#include "probesupport.h"
 #include "testregistry.h"
+#include "testsupport.h"
 #include "ui/probe/probeboard.h"
+#include "ui/probe/probechart.h"
 #include "ui/probe/probereportview.h"
+#include "ui/probe/probestab.h"
 #include "ui/probe/probewindow.h"
+#include "ui/statistics/statisticsdialog.h"
 #include "widgetsupport.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScreen>
 #include <QSettings>
+#include <QTabWidget>
 
 using zorkan::ProbeKind;
 using zorkan::testing::fileContents;
@@ -187,6 +196,71 @@ private slots:
         });
         QCOMPARE(preset, QStringLiteral("Анна"));
         QCOMPARE(typed, QStringLiteral("АннаБ"));
+    }
+
+    // The statistics window's tab: the latest probe's person and kind first, then any
+    // person's probes newest first with the chart oldest first, and the chosen one's page.
+    void statisticsTabShowsAPersonsProbes()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        ProbeFixture fixture;
+        QByteArray bytes;
+        // 2026-12-15T09:41:07+03:00, a day apart.
+        constexpr qint64 Start = 1797316867;
+        const std::vector<int> efficiency{400, 420, 440, 460};
+        for (size_t i = 0; i < efficiency.size(); ++i) {
+            const int t = efficiency[i];
+            zorkan::appendProbe(
+                fixture.probesFile,
+                zorkan::testing::schulteProbe("Анна", {t, t, t, t, t}, Start + qint64(i) * 86400));
+        }
+        zorkan::appendProbe(fixture.probesFile, zorkan::testing::gorbovProbe(
+                                                    "Борис", {300, 280, 800}, Start + 9 * 86400));
+        StatisticsDialog dialog(fixture.historyFile, {6, 4}, nullptr, fixture.settingsFile);
+        auto *tab = dialog.findChild<ProbesTab *>();
+        QVERIFY(tab);
+        QCOMPARE(dialog.tabs->tabText(dialog.tabs->indexOf(tab)), QStringLiteral("Пробы"));
+        dialog.tabs->setCurrentWidget(tab);
+        dialog.show();
+        QCOMPARE(tab->personChoice->currentText(), QStringLiteral("Борис"));
+        QCOMPARE(tab->probeList->count(), 1);
+        QCOMPARE(tab->chart->values(), std::vector<double>{22.0});
+
+        tab->personChoice->setCurrentText(QStringLiteral("Анна"));
+        QCOMPARE(tab->probeList->count(), 0);
+        tab->kindChoice->setCurrentIndex(0);
+        QCOMPARE(tab->probeList->count(), 4);
+        QCOMPARE(tab->probeList->item(0)->text(),
+                 QStringLiteral("18.12.2026 09:41   ЭР 46,0 сек."));
+        QCOMPARE(tab->chart->values(), (std::vector<double>{40.0, 42.0, 44.0, 46.0}));
+        // The newest against the three before it: median 42, deviations 2 0 2, band 39..45.
+        QCOMPARE(tab->resultView->report().figures[0].comparison,
+                 QStringLiteral("заметно медленнее обычного (на 10 %)"));
+        tab->probeList->setCurrentRow(3);
+        QCOMPARE(tab->resultView->report().subtitle, QStringLiteral("Анна, 15.12.2026 09:41"));
+        QCOMPARE(tab->resultView->report().figures[0].comparison,
+                 QStringLiteral("обычный уровень появится после 3 проб"));
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // The protocol is a PDF of one page.
+    void protocolIsOnePagePdf()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("протокол.pdf"));
+        const std::vector<zorkan::Probe> probes{
+            zorkan::testing::schulteProbe("Анна", {400, 420, 440, 460, 480})};
+        zorkan::saveProtocolPdf(path, zorkan::probeReport(probes, 0));
+        const QByteArray pdf = fileContents(path);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE(pdf.count("/Type /Page\n"), 1);
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("folder.pdf"))));
+        QCOMPARE(zorkan::testing::errorFrom([&] {
+                     zorkan::saveProtocolPdf(folder.filePath(QStringLiteral("folder.pdf")),
+                                             zorkan::probeReport(probes, 0));
+                 }),
+                 QStringLiteral("Не удалось сохранить протокол в %1")
+                     .arg(folder.filePath(QStringLiteral("folder.pdf"))));
     }
 };
 

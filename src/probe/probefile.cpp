@@ -26,6 +26,13 @@ QString defaultProbesFilePath()
     return dataHome + QStringLiteral("/zorkan/probes.csv");
 }
 
+QString probesFileBeside(const QString &historyFile)
+{
+    if (historyFile.isEmpty())
+        return {};
+    return QFileInfo(historyFile).dir().filePath(QStringLiteral("probes.csv"));
+}
+
 void appendProbe(const QString &path, const Probe &probe)
 {
     // The history's way of appending, for a file that never changes its header.

@@ -13,6 +13,10 @@ namespace zorkan {
 // $XDG_DATA_HOME (else ~/.local/share) + "/zorkan/probes.csv", beside the history.
 QString defaultProbesFilePath();
 
+// The probes file beside a history file ("probes.csv" in its folder), or none when there
+// is no history file.
+QString probesFileBeside(const QString &historyFile);
+
 // Appends the probe's line, creating the folder, and the header when the file is new or
 // empty. Earlier lines are never rewritten; the line goes out in one write and is
 // flushed, after a line end if a torn last line lacks one. Throws Error when the file

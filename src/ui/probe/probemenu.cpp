@@ -2,6 +2,7 @@
 #include "probemenu.h"
 
 #include "probe/probefigures.h"
+#include "probe/probefile.h"
 #include "probewindow.h"
 #include "ui/Unit1.h"
 #include "ui/errorbox.h"

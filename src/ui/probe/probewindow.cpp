@@ -99,17 +99,6 @@ QPushButton *pageButton(const QString &text, QWidget *parent)
 
 } // namespace
 
-namespace zorkan {
-
-QString probesFileBeside(const QString &historyFile)
-{
-    if (historyFile.isEmpty())
-        return {};
-    return QFileInfo(historyFile).dir().filePath(QStringLiteral("probes.csv"));
-}
-
-} // namespace zorkan
-
 ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
                          const QString &settingsFile, QWidget *game)
     : QDialog(game), m_kind(kind), m_probesFile(probesFile), m_settingsFile(settingsFile)

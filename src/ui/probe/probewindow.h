@@ -88,10 +88,3 @@ private:
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_clock;
 };
-
-namespace zorkan {
-
-// The probes file beside a history file, or none when there is no history file.
-QString probesFileBeside(const QString &historyFile);
-
-} // namespace zorkan
