@@ -319,6 +319,7 @@ private slots:
         const zorkan::ProbeReport report = zorkan::probeReport(probes, 3);
         QCOMPARE(report.title, QStringLiteral("Таблица Горбова (красно-чёрная)"));
         QCOMPARE(report.subtitle, QStringLiteral("Б, 15.12.2026 09:41"));
+        QCOMPARE(report.barsTitle, QStringLiteral("Время серий"));
         QCOMPARE(report.bars.size(), size_t(3));
         QCOMPARE(report.bars[0].timeText, QStringLiteral("33,0 сек."));
         // gorbovProbe gives series t t misses and 1 colour miss; series 3 now 2 and 1.

@@ -137,6 +137,17 @@ private slots:
         QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{first, next}));
     }
 
+    // A spreadsheet may save the file with CR LF line ends.
+    void crlfLinesAreRead()
+    {
+        const Probe plain = schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished);
+        const Probe quoted = gorbovProbe("Петров, Пётр", {300, 280, 805}, Finished + 60);
+        QByteArray bytes =
+            Header + zorkan::encodeProbeLine(plain) + zorkan::encodeProbeLine(quoted);
+        bytes.replace("\n", "\r\n");
+        QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{plain, quoted}));
+    }
+
     // A write cut short leaves a last line without its line end: never read as a probe,
     // and the next probe starts on a line of its own.
     void tornLastLineIsNeverAProbe()

@@ -180,9 +180,11 @@ std::vector<const Probe *> earlierProbes(const std::vector<Probe> &probes, size_
 
 std::optional<UsualLevel> usualLevel(const std::vector<const Probe *> &earlier, ProbeFigureId id)
 {
+    // Only the latest count: a person may have thousands of probes.
     std::vector<double> values;
-    for (const Probe *probe : earlier)
-        values.push_back(probeFigure(*probe, id));
+    const size_t first = earlier.size() - std::min<size_t>(earlier.size(), UsualProbes);
+    for (size_t i = first; i < earlier.size(); ++i)
+        values.push_back(probeFigure(*earlier[i], id));
     return usualLevel(values);
 }
 

@@ -72,54 +72,67 @@ QByteArray joined(const std::vector<ProbeTable> &tables, QByteArray (*field)(con
     return text;
 }
 
-// The fields of the record starting at bytes[start], and where the next one starts; the
-// fields empty when the record is no CSV record.
+// The fields of the record starting at bytes[start], and where the next one starts;
+// no fields when the record is no CSV record. A field is a view into the bytes, or into
+// unquoted when it was quoted: only a quoted field needs bytes of its own.
 struct Record
 {
-    std::vector<QByteArray> fields;
+    std::vector<QByteArrayView> fields;
+    std::vector<QByteArray> unquoted;
     qsizetype next = -1;
 };
 
 // Reads one record by RFC 4180: fields split by commas, a field in double quotes may
 // hold commas, line breaks and doubled quotes. Next is -1 when the bytes end before the
 // record does.
-Record readRecord(QByteArrayView bytes, qsizetype start)
+void readRecord(QByteArrayView bytes, qsizetype start, Record &record)
 {
-    Record record;
+    record.fields.clear();
+    record.unquoted.clear();
+    record.next = -1;
     qsizetype at = start;
     const qsizetype size = bytes.size();
     bool valid = true;
     for (;;) {
-        QByteArray field;
+        QByteArrayView field;
         if (at < size && bytes[at] == '"') {
+            QByteArray text;
             ++at;
             for (;;) {
                 const qsizetype quote = bytes.indexOf('"', at);
                 if (quote < 0)
-                    return record;
-                field += bytes.sliced(at, quote - at);
+                    return;
+                text += bytes.sliced(at, quote - at);
                 at = quote + 1;
                 if (at < size && bytes[at] == '"') {
-                    field += '"';
+                    text += '"';
                     ++at;
                     continue;
                 }
                 break;
             }
+            // The bytes stay where they are when the list grows: QByteArray moves them
+            // by pointer.
+            record.unquoted.push_back(std::move(text));
+            field = record.unquoted.back();
         } else {
             qsizetype end = at;
             while (end < size && bytes[end] != ',' && bytes[end] != '\n')
                 ++end;
-            field = bytes.sliced(at, end - at).toByteArray();
+            field = bytes.sliced(at, end - at);
             if (field.contains('"'))
                 valid = false;
             at = end;
         }
-        if (at < size && bytes[at] == '\r' && at + 1 < size && bytes[at + 1] == '\n')
+        // A line end of CR LF, as a spreadsheet may write: after a quoted field or at the
+        // end of a bare one.
+        if (at + 1 < size && bytes[at] == '\r' && bytes[at + 1] == '\n')
             ++at;
+        else if (at < size && bytes[at] == '\n' && field.endsWith('\r'))
+            field.chop(1);
         if (at >= size)
-            return record;
-        record.fields.push_back(std::move(field));
+            return;
+        record.fields.push_back(field);
         if (bytes[at] == '\n') {
             record.next = at + 1;
             break;
@@ -135,10 +148,9 @@ Record readRecord(QByteArrayView bytes, qsizetype start)
     }
     if (!valid)
         record.fields.clear();
-    return record;
 }
 
-std::optional<Probe> probeFromFields(const std::vector<QByteArray> &fields)
+std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
 {
     if (fields.size() != size_t(FieldCount))
         return std::nullopt;
@@ -173,14 +185,17 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArray> &fields)
     const auto seconds = numberList(fields[3], tenthsValue);
     const auto wrongNumbers = numberList(fields[4], misses);
     const auto wrongColours = numberList(fields[5], misses);
-    const QList<QByteArray> tables = fields[6].split(TableSeparator);
     const size_t count = size_t(probeTableCount(probe.kind));
     if (!seconds || !wrongNumbers || !wrongColours || seconds->size() != count ||
         wrongNumbers->size() != count || wrongColours->size() != count ||
-        size_t(tables.size()) != count)
+        size_t(fields[6].count(TableSeparator)) != count - 1)
         return std::nullopt;
+    qsizetype tableStart = 0;
     for (size_t t = 0; t < count; ++t) {
-        const auto found = numberList(tables[qsizetype(t)], moments);
+        const qsizetype separator = fields[6].indexOf(TableSeparator, tableStart);
+        const qsizetype tableEnd = separator < 0 ? fields[6].size() : separator;
+        const auto found = numberList(fields[6].sliced(tableStart, tableEnd - tableStart), moments);
+        tableStart = tableEnd + 1;
         if (!found)
             return std::nullopt;
         ProbeTable table{(*wrongNumbers)[t], (*wrongColours)[t], *found};
@@ -242,9 +257,13 @@ QByteArray encodeProbeLine(const Probe &probe)
 std::vector<Probe> decodeProbes(QByteArrayView bytes)
 {
     std::vector<Probe> probes;
+    // About 1.2 KB a Schulte line: one allocation for a file of any length.
+    probes.reserve(size_t(bytes.size() / 1000));
+    Record record;
+    record.unquoted.reserve(FieldCount + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
-        const Record record = readRecord(bytes, start);
+        readRecord(bytes, start, record);
         const qsizetype lineEnd = bytes.indexOf('\n', start);
         if (record.next < 0) {
             // A quote never closed, or the bytes end inside the record: go on after this

@@ -3,7 +3,7 @@
 
 #include "history/statisticstext.h"
 
-#include <QDateTime>
+#include <QDate>
 
 namespace zorkan {
 
@@ -18,9 +18,16 @@ QString missesText(int misses)
 
 QString probeFinishedText(const Probe &probe)
 {
-    return QDateTime::fromSecsSinceEpoch(probe.finishedUtc, Qt::OffsetFromUTC,
-                                         probe.utcOffsetSeconds)
-        .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    // By hand from the Julian day: a list of thousands of probes shows one per row, and
+    // QDateTime's formatting costs more than the rest of a row.
+    constexpr qint64 SecondsPerDay = 86400;
+    constexpr qint64 UnixEpochJulianDay = 2440588;
+    const qint64 local = probe.finishedUtc + probe.utcOffsetSeconds;
+    const qint64 day = local >= 0 ? local / SecondsPerDay : (local + 1) / SecondsPerDay - 1;
+    const int seconds = int(local - day * SecondsPerDay);
+    const QDate date = QDate::fromJulianDay(day + UnixEpochJulianDay);
+    return QString::asprintf("%02d.%02d.%04d %02d:%02d", date.day(), date.month(), date.year(),
+                             seconds / 3600, seconds / 60 % 60);
 }
 
 ProbeReport probeReport(const std::vector<Probe> &probes, size_t index)
@@ -31,6 +38,9 @@ ProbeReport probeReport(const std::vector<Probe> &probes, size_t index)
     const Probe &probe = probes[index];
     report.title = probeTitle(probe.kind);
     report.subtitle = QStringLiteral("%1, %2").arg(probe.name, probeFinishedText(probe));
+    report.barsTitle = probe.kind == ProbeKind::Schulte
+                           ? QStringLiteral("Время таблиц — кривая утомляемости")
+                           : QStringLiteral("Время серий");
     int wrongNumbers = 0;
     int wrongColours = 0;
     for (size_t t = 0; t < probe.tables.size(); ++t) {

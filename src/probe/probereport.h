@@ -39,6 +39,8 @@ struct ProbeReport
     QString title;
     // "Анна, 15.12.2026 09:41".
     QString subtitle;
+    // "Время таблиц — кривая утомляемости" (Schulte) or "Время серий" (Gorbov).
+    QString barsTitle;
     // The fatigue curve (Schulte) or the three series (Gorbov), in order.
     std::vector<ProbeReportBar> bars;
     // Gorbov's misses in one line: "Ошибки: не тот цвет — 1, не то число — 2".

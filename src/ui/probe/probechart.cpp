@@ -5,7 +5,6 @@
 #include "ui/fonts.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -57,15 +56,31 @@ void ProbeChart::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(0, plot.bottom() - 8, 36, 16), Qt::AlignRight | Qt::AlignVCenter,
                      zorkan::decimalText(low, 'f', 1));
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath line;
+    // At most a point per pixel column, each the mean of the probes that fall in it:
+    // stroking thousands of points costs far more than the rest of the tab.
+    const int columns = std::max(1, int(plot.width()));
+    const auto columnX = [&](int column) {
+        return m_values.size() == 1 ? plot.center().x() : plot.left() + column + 0.5;
+    };
+    QPolygonF line;
+    double sum = 0;
+    int count = 0;
+    int column = 0;
     for (size_t i = 0; i < m_values.size(); ++i) {
-        if (i == 0)
-            line.moveTo(pointOf(i));
-        else
-            line.lineTo(pointOf(i));
+        const QPointF point = pointOf(i);
+        const int at = std::clamp(int(point.x() - plot.left()), 0, columns - 1);
+        if (at != column && count > 0) {
+            line.append(QPointF(columnX(column), sum / count));
+            sum = 0;
+            count = 0;
+        }
+        column = at;
+        sum += point.y();
+        ++count;
     }
+    line.append(QPointF(columnX(column), sum / count));
     painter.setPen(QPen(QColor(70, 110, 170), 1.5));
-    painter.drawPath(line);
+    painter.drawPolyline(line);
     // A dot per probe while they stay apart; ten thousand probes make a line of their own.
     const bool dots = plot.width() / double(m_values.size()) >= 4;
     painter.setBrush(QColor(70, 110, 170));

@@ -43,6 +43,7 @@ int drawBars(QPainter &painter, int top, const ProbeReport &report)
 {
     if (report.bars.empty())
         return top;
+    top = textLine(painter, top, report.barsTitle, 13, true, Ink);
     double longest = 0;
     for (const ProbeReportBar &bar : report.bars)
         longest = std::max(longest, bar.seconds);
@@ -77,7 +78,7 @@ int reportLayoutHeight(const ProbeReport &report)
 {
     int height = TitleHeight + LineHeight + 8;
     if (!report.bars.empty())
-        height += ChartHeight + 2 + BarLabelsHeight + 6;
+        height += LineHeight + ChartHeight + 2 + BarLabelsHeight + 6;
     if (!report.missesSummary.isEmpty())
         height += LineHeight + 4;
     height += int(report.figures.size()) * FigureHeight;

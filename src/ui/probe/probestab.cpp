@@ -91,8 +91,8 @@ void ProbesTab::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    const zorkan::ProbesReading reading = zorkan::readProbes(m_probesFile);
-    m_probes = reading.probes;
+    zorkan::ProbesReading reading = zorkan::readProbes(m_probesFile);
+    m_probes = std::move(reading.probes);
     if (!reading.opened)
         notice->setText(QStringLiteral("Файл проб не удалось прочитать."));
     else if (m_probes.empty())
@@ -128,12 +128,16 @@ void ProbesTab::showPerson()
     }
     const QSignalBlocker blocker(probeList);
     probeList->clear();
+    // Added in one go: item by item, thousands of rows cost a layout each.
+    QStringList rows;
+    rows.reserve(qsizetype(m_shown.size()));
     for (size_t row = m_shown.size(); row-- > 0;) {
-        probeList->addItem(QStringLiteral("%1   %2 %3")
-                               .arg(zorkan::probeFinishedText(m_probes[m_shown[row]]),
-                                    zorkan::figureName(figure),
-                                    zorkan::figureValueText(figure, values[row])));
+        rows.append(QStringLiteral("%1   %2 %3")
+                        .arg(zorkan::probeFinishedText(m_probes[m_shown[row]]),
+                             zorkan::figureName(figure),
+                             zorkan::figureValueText(figure, values[row])));
     }
+    probeList->addItems(rows);
     chart->setValues(kind == zorkan::ProbeKind::Schulte
                          ? QStringLiteral("ЭР, сек.")
                          : QStringLiteral("Время переключения, сек."),
