@@ -10,13 +10,14 @@ class QPainter;
 
 namespace zorkan {
 
-// The width the page is laid out at; it is scaled, whole, into whatever it is drawn on.
+// The widest the page is laid out at; it is scaled, whole, into whatever it is drawn on.
 constexpr int ReportLayoutWidth = 600;
 
-// The height the report takes at ReportLayoutWidth.
-int reportLayoutHeight(const ProbeReport &report);
+// The height the report takes laid out at width, its long lines wrapped.
+int reportLayoutHeight(const ProbeReport &report, int width = ReportLayoutWidth);
 
-// Draws the report scaled to fit area, keeping its proportions, at area's top left.
+// Draws the report scaled to fit area, keeping its proportions, at area's top left, laid
+// out at the width that lets it come out largest.
 void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &report);
 
 // Writes the report as a one-page A4 PDF to path; throws Error when it cannot.
