@@ -25,6 +25,8 @@ constexpr int BarLabelsHeight = 3 * 15;
 constexpr int MinLayoutWidth = 340;
 // The figure's value stands this far right of its name.
 constexpr int ValueColumn = 190;
+// Where a reading short enough for the name's line starts.
+constexpr int ReadingColumn = 300;
 
 const QColor Ink(32, 32, 32);
 const QColor Faint(96, 96, 96);
@@ -56,14 +58,19 @@ public:
     }
 
     // One line at left that does not move the page on: the value beside a figure's name.
-    void beside(const QString &text, int pixelSize, bool bold, int left)
+    // Returns false, drawing nothing, when the text does not fit the line.
+    bool beside(const QString &text, int pixelSize, bool bold, const QColor &colour, int left)
     {
-        if (!m_painter)
-            return;
-        m_painter->setFont(interfaceFont(pixelSize, bold));
-        m_painter->setPen(Ink);
-        m_painter->drawText(QRect(left, m_top, m_width - left, LineHeight),
-                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        const QFont font = interfaceFont(pixelSize, bold);
+        if (QFontMetrics(font).horizontalAdvance(text) > m_width - left)
+            return false;
+        if (m_painter) {
+            m_painter->setFont(font);
+            m_painter->setPen(colour);
+            m_painter->drawText(QRect(left, m_top, m_width - left, LineHeight),
+                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        }
+        return true;
     }
 
     void space(int pixels) { m_top += pixels; }
@@ -123,9 +130,12 @@ int layOutReport(QPainter *painter, int width, const ProbeReport &report)
         page.space(4);
     }
     for (const ProbeReportFigure &figure : report.figures) {
-        page.beside(figure.value, 14, true, ValueColumn);
+        page.beside(figure.value, 14, true, Ink, ValueColumn);
+        // A short reading goes on the same line, after the value.
+        const bool readingBeside = page.beside(figure.reading, 12, false, Faint, ReadingColumn);
         page.text(figure.name, 14, true, Ink);
-        page.text(figure.reading, 12, false, Faint, 12);
+        if (!readingBeside)
+            page.text(figure.reading, 12, false, Faint, 12);
         const bool notable = figure.comparison.startsWith(QStringLiteral("заметно"));
         const QString usual = figure.usual.isEmpty()
                                   ? figure.comparison

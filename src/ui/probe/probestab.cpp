@@ -134,7 +134,8 @@ void ProbesTab::showPerson()
     for (size_t row = m_shown.size(); row-- > 0;) {
         rows.append(QStringLiteral("%1   %2 %3")
                         .arg(zorkan::probeFinishedText(m_probes[m_shown[row]]),
-                             zorkan::figureName(figure),
+                             kind == zorkan::ProbeKind::Schulte ? QStringLiteral("ЭР")
+                                                                : QStringLiteral("переключение"),
                              zorkan::figureValueText(figure, values[row])));
     }
     probeList->addItems(rows);

@@ -104,6 +104,8 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     : QDialog(game), m_kind(kind), m_probesFile(probesFile), m_settingsFile(settingsFile)
 {
     setWindowTitle(zorkan::probeTitle(kind));
+    // The game's window stays on top, and so must this one, or it would open behind it.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     m_monotonic.start();
     m_draws = std::make_unique<zorkan::SeededDraws>(QRandomGenerator::global()->generate());
     m_probe.kind = kind;
