@@ -178,6 +178,34 @@ private slots:
         QVERIFY(!QFile::exists(fixture.probesFile));
     }
 
+    // A probes file that cannot be written is reported once a session; each result is
+    // still shown.
+    void failureToKeepIsShownOnce()
+    {
+        ProbeFixture fixture;
+        QVERIFY(QDir().mkpath(fixture.probesFile));
+        QVERIFY(fixture.show());
+        zorkan::testing::ErrorBoxCatcher errors;
+        int resultsShown = 0;
+        for (int probe = 0; probe < 2; ++probe) {
+            fixture.run(ProbeKind::Schulte, [&](ProbeWindow *window) {
+                fixture.enterName(window, QStringLiteral("Анна"));
+                for (int t = 0; t < zorkan::SchulteTables; ++t) {
+                    if (probe == 0 && t == zorkan::SchulteTables - 1)
+                        errors.expectOne();
+                    fixture.playTable(window, 400, false);
+                }
+                resultsShown += window->resultView->isVisible() &&
+                                window->resultView->report().figures.size() == 3;
+                QTest::mouseClick(window->closeButton, Qt::LeftButton);
+            });
+        }
+        QCOMPARE(errors.seen, 1);
+        QVERIFY2(errors.text.startsWith(QStringLiteral("Не удалось записать пробу в файл")),
+                 qPrintable(errors.text));
+        QCOMPARE(resultsShown, 2);
+    }
+
     // The name page offers the last name used; control characters are refused as typed.
     void namePagePresetsTheLastName()
     {
