@@ -49,6 +49,30 @@ template <typename Read> std::optional<std::vector<int>> numberList(QByteArrayVi
     }
 }
 
+// Plain numbers of 1 to 9 digits up to max, separated by single blanks, in one tight
+// pass: the found moments are most of a file's bytes.
+std::optional<std::vector<int>> plainNumbers(QByteArrayView text, int max)
+{
+    std::vector<int> values;
+    values.reserve(size_t(GorbovBlack + GorbovRed));
+    const char *next = text.data();
+    const char *const end = next + text.size();
+    for (;;) {
+        const char *const start = next;
+        quint32 value = 0;
+        while (next != end && isDigit(*next))
+            value = value * 10 + quint32(*next++ - '0');
+        // Ten digits may wrap around; they are refused anyway.
+        if (next == start || next - start > 9 || value > quint32(max))
+            return std::nullopt;
+        values.push_back(int(value));
+        if (next == end)
+            return values;
+        if (*next++ != ' ')
+            return std::nullopt;
+    }
+}
+
 // "41.2": seconds with exactly one decimal, in tenths.
 std::optional<int> tenthsValue(QByteArrayView text)
 {
@@ -176,15 +200,9 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
     else
         return std::nullopt;
 
-    const auto misses = [](QByteArrayView text) {
-        return digitsValue(text, MaxProbeMisses);
-    };
-    const auto moments = [](QByteArrayView text) {
-        return digitsValue(text, MaxProbeMilliseconds);
-    };
     const auto seconds = numberList(fields[3], tenthsValue);
-    const auto wrongNumbers = numberList(fields[4], misses);
-    const auto wrongColours = numberList(fields[5], misses);
+    const auto wrongNumbers = plainNumbers(fields[4], MaxProbeMisses);
+    const auto wrongColours = plainNumbers(fields[5], MaxProbeMisses);
     const size_t count = size_t(probeTableCount(probe.kind));
     if (!seconds || !wrongNumbers || !wrongColours || seconds->size() != count ||
         wrongNumbers->size() != count || wrongColours->size() != count ||
@@ -194,7 +212,8 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
     for (size_t t = 0; t < count; ++t) {
         const qsizetype separator = fields[6].indexOf(TableSeparator, tableStart);
         const qsizetype tableEnd = separator < 0 ? fields[6].size() : separator;
-        const auto found = numberList(fields[6].sliced(tableStart, tableEnd - tableStart), moments);
+        const auto found =
+            plainNumbers(fields[6].sliced(tableStart, tableEnd - tableStart), MaxProbeMilliseconds);
         tableStart = tableEnd + 1;
         if (!found)
             return std::nullopt;
