@@ -48,17 +48,20 @@ display:
 test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
-# Coverage-guided fuzzing of the record and history file readers (clang + libFuzzer),
-# each for FUZZ_SECONDS. Prints a summary per reader; libFuzzer's own output is kept in
-# build/fuzz/<reader>.log.
+# Coverage-guided fuzzing of the record, history and probes file readers (clang +
+# libFuzzer), each for FUZZ_SECONDS. Prints a summary per reader; libFuzzer's own output
+# is kept in build/fuzz/<reader>.log.
 fuzz: ci-deps
 	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DCMAKE_CXX_COMPILER=clang++ -DZORKAN_FUZZ=ON
-	cmake --build build/fuzz -j $(JOBS) --target fuzz_record_reader fuzz_history_reader
+	cmake --build build/fuzz -j $(JOBS) --target fuzz_record_reader fuzz_history_reader \
+		fuzz_probes_reader
 	scripts/run-fuzzer.sh build/fuzz/fuzz_record_reader $(FUZZ_SECONDS) build/fuzz/corpus \
 		tests/fuzz-seeds
 	scripts/run-fuzzer.sh build/fuzz/fuzz_history_reader $(FUZZ_SECONDS) \
 		build/fuzz/corpus-history tests/fuzz-seeds-history
+	scripts/run-fuzzer.sh build/fuzz/fuzz_probes_reader $(FUZZ_SECONDS) \
+		build/fuzz/corpus-probes tests/fuzz-seeds-probes
 
 # The benchmark programs are not part of the default build; they are built here, every
 # one of them. A build tree configured before the CI packages came (make test first) is

@@ -176,5 +176,7 @@ run_other bench_dialog_memory
 # Drawn off screen: the window's own cost, without the X server's.
 # shellcheck disable=SC2086 # an empty setting must vanish
 QT_QPA_PLATFORM=offscreen run_other bench_statistics ${BENCH_STATISTICS_RUNS:-}
+# shellcheck disable=SC2086 # an empty setting must vanish
+QT_QPA_PLATFORM=offscreen run_other bench_probes ${BENCH_PROBES_RUNS:-}
 
 exit "$status"

@@ -104,7 +104,8 @@ private slots:
         ExerciseWindow fixture;
         ExerciseMenu *menu = fixture.window->N4;
         QCOMPARE(menu->title(), QStringLiteral("&Упражнение"));
-        QCOMPARE(fixture.window->MainMenu1->actions().last(), menu->menuAction());
+        const QList<QAction *> bar = fixture.window->MainMenu1->actions();
+        QCOMPARE(bar.value(bar.indexOf(fixture.window->N3) + 1), menu->menuAction());
         QVERIFY(menu->classic->isChecked());
         QVERIFY(menu->toolTipsVisible());
         // Every exercise and switch says its rule.

@@ -135,8 +135,13 @@ private slots:
         QCOMPARE(form.N1->text(), QStringLiteral("&Настройки"));
         QCOMPARE(form.N1->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(form.N2->text(), QStringLiteral("&О программе"));
+        // The probes' menu sits after the specified ones.
+        const auto *probes = form.MainMenu1->findChild<QMenu *>(QStringLiteral("probeMenu"));
+        QVERIFY(probes);
+        QCOMPARE(probes->title(), QStringLiteral("&Проба"));
         QCOMPARE(form.MainMenu1->actions(),
-                 (QList<QAction *>{form.N1, form.N2, form.N3, form.N4->menuAction()}));
+                 (QList<QAction *>{form.N1, form.N2, form.N3, form.N4->menuAction(),
+                                   probes->menuAction()}));
         QVERIFY(form.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         for (int k = 1; k <= 24; ++k)
             QVERIFY(form.Cells[k]->P->text().isEmpty());

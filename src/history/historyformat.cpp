@@ -222,19 +222,29 @@ std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTi
     return entry;
 }
 
-QByteArray encodeHistoryLine(const HistoryEntry &entry)
+QByteArray finishedTimeText(qint64 finishedUtc, int utcOffsetSeconds)
 {
     // The player's local time, then its offset; QDateTime's format strings and
     // QByteArray::number write ASCII whatever the locale, so the bytes never vary.
-    const QDateTime local =
-        QDateTime::fromSecsSinceEpoch(entry.finishedUtc + entry.utcOffsetSeconds, Qt::UTC);
-    const int offsetMinutes = std::abs(entry.utcOffsetSeconds) / 60;
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(finishedUtc + utcOffsetSeconds, Qt::UTC);
+    const int offsetMinutes = std::abs(utcOffsetSeconds) / 60;
     const auto twoDigits = [](int value) {
         return QByteArray::number(value).rightJustified(2, '0');
     };
-    QByteArray line = local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1();
-    line += entry.utcOffsetSeconds < 0 ? '-' : '+';
-    line += twoDigits(offsetMinutes / 60) + ':' + twoDigits(offsetMinutes % 60);
+    QByteArray text = local.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1();
+    text += utcOffsetSeconds < 0 ? '-' : '+';
+    text += twoDigits(offsetMinutes / 60) + ':' + twoDigits(offsetMinutes % 60);
+    return text;
+}
+
+std::optional<std::pair<qint64, int>> finishedTimeValue(QByteArrayView text)
+{
+    return finishedTime(text);
+}
+
+QByteArray encodeHistoryLine(const HistoryEntry &entry)
+{
+    QByteArray line = finishedTimeText(entry.finishedUtc, entry.utcOffsetSeconds);
     for (const int field : {entry.columns, entry.rows, entry.cellWidth, entry.cellHeight})
         line += ',' + QByteArray::number(field);
     line += ',' + QByteArray::number(entry.tenths / 10) + '.' +

@@ -74,6 +74,13 @@ bool splitTimesFit(const std::vector<FoundNumber> &found, int cellCount, int ten
 // The game's found numbers become the split times when they fit it, else it has none.
 std::optional<HistoryEntry> historyEntry(const FinishedGame &game, const QDateTime &finished);
 
+// A finish as the history writes it: the local time of its offset, then the offset,
+// "2026-12-15T09:41:07+03:00", in ASCII whatever the locale.
+QByteArray finishedTimeText(qint64 finishedUtc, int utcOffsetSeconds);
+// The seconds since 1970 (UTC) and the offset of such a text ("Z" read as +00:00), or
+// nothing when it is no such text.
+std::optional<std::pair<qint64, int>> finishedTimeValue(QByteArrayView text);
+
 // The entry's line, ending in LF, in the same bytes whatever the locale:
 // "2026-12-15T09:41:07+03:00,3,3,85,85,4.2,2,classic,310 750 ... 4213,5 1 ... 9\n"
 // (another exercise's name in place of "classic", see Exercise::variantName),

@@ -14,6 +14,7 @@
 #include "game/finishedgame.h"
 #include "game/numbertext.h"
 #include "history/historyfile.h"
+#include "probe/probemenu.h"
 #include "record/recordfile.h"
 #include "record/recordformat.h"
 #include "statistics/statisticsdialog.h"
@@ -165,6 +166,7 @@ void TForm1::buildComponents()
     N4->onChosen = [this](const zorkan::Exercise &exercise) {
         zorkan::guarded(this, [this, &exercise] { chooseExercise(exercise); });
     };
+    zorkan::addProbeMenu(*this);
     fixationDot = new FixationDot(MP);
     afterGameWord = new AfterGameWord(client);
 

@@ -8,10 +8,12 @@
 #include "history/historyfile.h"
 #include "history/trainingdays.h"
 #include "lastgamepanel.h"
+#include "probe/probefile.h"
 #include "progresschart.h"
 #include "summarypanel.h"
 #include "trainingcalendar.h"
 #include "ui/errorbox.h"
+#include "ui/probe/probestab.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +92,8 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     tabs->addTab(fieldMap, QStringLiteral("Поле зрения"));
     calendar = new TrainingCalendar(settingsFile, tabs);
     tabs->addTab(calendar, QStringLiteral("Дни"));
+    tabs->addTab(new ProbesTab(zorkan::probesFileBeside(historyFile), tabs),
+                 QStringLiteral("Пробы"));
 
     notice = new QLabel(this);
     notice->setObjectName(QStringLiteral("notice"));

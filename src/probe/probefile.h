@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The probes file on disk: appending a finished probe, reading the probes.
+#pragma once
+
+#include "probe.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace zorkan {
+
+// $XDG_DATA_HOME (else ~/.local/share) + "/zorkan/probes.csv", beside the history.
+QString defaultProbesFilePath();
+
+// The probes file beside a history file ("probes.csv" in its folder), or none when there
+// is no history file.
+QString probesFileBeside(const QString &historyFile);
+
+// Appends the probe's line, creating the folder, and the header when the file is new or
+// empty. Earlier lines are never rewritten; the line goes out in one write and is
+// flushed, after a line end if a torn last line lacks one. Throws Error when the file
+// cannot be written or the path holds something other than a regular file (a folder, a
+// FIFO, a device).
+void appendProbe(const QString &path, const Probe &probe);
+
+// The probes in the file, in the order they were taken. A missing file holds none; a
+// file that exists but cannot be read holds none either, with opened false.
+struct ProbesReading
+{
+    std::vector<Probe> probes;
+    bool opened = true;
+};
+ProbesReading readProbes(const QString &path);
+
+} // namespace zorkan

@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: MIT
+#include "probeformat.h"
+
+#include "history/historyformat.h"
+
+#include <array>
+
+namespace zorkan {
+
+namespace {
+
+constexpr int FieldCount = 7;
+constexpr char TableSeparator = '/';
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// 1 to 9 decimal digits, up to max.
+std::optional<int> digitsValue(QByteArrayView text, int max)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (!isDigit(c))
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value <= max ? std::optional(value) : std::nullopt;
+}
+
+// Numbers separated by single blanks, each read by read.
+template <typename Read> std::optional<std::vector<int>> numberList(QByteArrayView text, Read read)
+{
+    std::vector<int> values;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype blank = text.indexOf(' ', start);
+        const qsizetype end = blank < 0 ? text.size() : blank;
+        const std::optional<int> value = read(text.sliced(start, end - start));
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+        if (blank < 0)
+            return values;
+        start = blank + 1;
+    }
+}
+
+// Plain numbers of 1 to 9 digits up to max, separated by single blanks, in one tight
+// pass: the found moments are most of a file's bytes.
+std::optional<std::vector<int>> plainNumbers(QByteArrayView text, int max)
+{
+    std::vector<int> values;
+    values.reserve(size_t(GorbovBlack + GorbovRed));
+    const char *next = text.data();
+    const char *const end = next + text.size();
+    for (;;) {
+        const char *const start = next;
+        quint32 value = 0;
+        while (next != end && isDigit(*next))
+            value = value * 10 + quint32(*next++ - '0');
+        // Ten digits may wrap around; they are refused anyway.
+        if (next == start || next - start > 9 || value > quint32(max))
+            return std::nullopt;
+        values.push_back(int(value));
+        if (next == end)
+            return values;
+        if (*next++ != ' ')
+            return std::nullopt;
+    }
+}
+
+// "41.2": seconds with exactly one decimal, in tenths.
+std::optional<int> tenthsValue(QByteArrayView text)
+{
+    if (text.size() < 3 || text[text.size() - 2] != '.')
+        return std::nullopt;
+    const auto whole = digitsValue(text.first(text.size() - 2), MaxProbeMilliseconds / 1000);
+    const auto tenth = digitsValue(text.last(1), 9);
+    if (!whole || !tenth)
+        return std::nullopt;
+    return *whole * 10 + *tenth;
+}
+
+QByteArray joined(const std::vector<ProbeTable> &tables, QByteArray (*field)(const ProbeTable &))
+{
+    QByteArray text;
+    for (const ProbeTable &table : tables) {
+        if (!text.isEmpty())
+            text += ' ';
+        text += field(table);
+    }
+    return text;
+}
+
+// The fields of the record starting at bytes[start], and where the next one starts;
+// no fields when the record is no CSV record. A field is a view into the bytes, or into
+// unquoted when it was quoted: only a quoted field needs bytes of its own.
+struct Record
+{
+    std::vector<QByteArrayView> fields;
+    std::vector<QByteArray> unquoted;
+    qsizetype next = -1;
+};
+
+// Reads one record by RFC 4180: fields split by commas, a field in double quotes may
+// hold commas, line breaks and doubled quotes. Next is -1 when the bytes end before the
+// record does.
+void readRecord(QByteArrayView bytes, qsizetype start, Record &record)
+{
+    record.fields.clear();
+    record.unquoted.clear();
+    record.next = -1;
+    qsizetype at = start;
+    const qsizetype size = bytes.size();
+    bool valid = true;
+    for (;;) {
+        QByteArrayView field;
+        if (at < size && bytes[at] == '"') {
+            QByteArray text;
+            ++at;
+            for (;;) {
+                const qsizetype quote = bytes.indexOf('"', at);
+                if (quote < 0)
+                    return;
+                text += bytes.sliced(at, quote - at);
+                at = quote + 1;
+                if (at < size && bytes[at] == '"') {
+                    text += '"';
+                    ++at;
+                    continue;
+                }
+                break;
+            }
+            // The bytes stay where they are when the list grows: QByteArray moves them
+            // by pointer.
+            record.unquoted.push_back(std::move(text));
+            field = record.unquoted.back();
+        } else {
+            qsizetype end = at;
+            while (end < size && bytes[end] != ',' && bytes[end] != '\n')
+                ++end;
+            field = bytes.sliced(at, end - at);
+            if (field.contains('"'))
+                valid = false;
+            at = end;
+        }
+        // A line end of CR LF, as a spreadsheet may write: after a quoted field or at the
+        // end of a bare one.
+        if (at + 1 < size && bytes[at] == '\r' && bytes[at + 1] == '\n')
+            ++at;
+        else if (at < size && bytes[at] == '\n' && field.endsWith('\r'))
+            field.chop(1);
+        if (at >= size)
+            return;
+        record.fields.push_back(field);
+        if (bytes[at] == '\n') {
+            record.next = at + 1;
+            break;
+        }
+        if (bytes[at] != ',') {
+            // Something after a closing quote: the record is damaged.
+            valid = false;
+            const qsizetype end = bytes.indexOf('\n', at);
+            record.next = end < 0 ? -1 : end + 1;
+            break;
+        }
+        ++at;
+    }
+    if (!valid)
+        record.fields.clear();
+}
+
+std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
+{
+    if (fields.size() != size_t(FieldCount))
+        return std::nullopt;
+    Probe probe;
+    const auto finished = finishedTimeValue(fields[0]);
+    if (!finished)
+        return std::nullopt;
+    probe.finishedUtc = finished->first;
+    probe.utcOffsetSeconds = finished->second;
+
+    // The apostrophe that kept a spreadsheet from reading a formula is no part of it.
+    const QByteArrayView name =
+        QByteArrayView(fields[1]).sliced(fields[1].startsWith('\'') ? 1 : 0);
+    probe.name = QString::fromUtf8(name);
+    // Bytes that are no UTF-8 would come back as other bytes.
+    if (!isProbeName(probe.name) || probe.name.toUtf8() != name)
+        return std::nullopt;
+
+    if (fields[2] == probeKindName(ProbeKind::Schulte))
+        probe.kind = ProbeKind::Schulte;
+    else if (fields[2] == probeKindName(ProbeKind::Gorbov))
+        probe.kind = ProbeKind::Gorbov;
+    else
+        return std::nullopt;
+
+    const auto seconds = numberList(fields[3], tenthsValue);
+    const auto wrongNumbers = plainNumbers(fields[4], MaxProbeMisses);
+    const auto wrongColours = plainNumbers(fields[5], MaxProbeMisses);
+    const size_t count = size_t(probeTableCount(probe.kind));
+    if (!seconds || !wrongNumbers || !wrongColours || seconds->size() != count ||
+        wrongNumbers->size() != count || wrongColours->size() != count ||
+        size_t(fields[6].count(TableSeparator)) != count - 1)
+        return std::nullopt;
+    qsizetype tableStart = 0;
+    for (size_t t = 0; t < count; ++t) {
+        const qsizetype separator = fields[6].indexOf(TableSeparator, tableStart);
+        const qsizetype tableEnd = separator < 0 ? fields[6].size() : separator;
+        const auto found =
+            plainNumbers(fields[6].sliced(tableStart, tableEnd - tableStart), MaxProbeMilliseconds);
+        tableStart = tableEnd + 1;
+        if (!found)
+            return std::nullopt;
+        ProbeTable table{(*wrongNumbers)[t], (*wrongColours)[t], *found};
+        // The seconds are there for a spreadsheet; they must say what the moments say.
+        if (table.foundMs.empty() || table.tenths() != (*seconds)[t])
+            return std::nullopt;
+        probe.tables.push_back(std::move(table));
+    }
+    if (!isWholeProbe(probe))
+        return std::nullopt;
+    return probe;
+}
+
+} // namespace
+
+QByteArray probeKindName(ProbeKind kind)
+{
+    return kind == ProbeKind::Schulte ? QByteArrayLiteral("schulte") : QByteArrayLiteral("gorbov");
+}
+
+QByteArray nameField(const QString &name)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r'") + QChar(0);
+    QByteArray text = name.toUtf8();
+    if (!name.isEmpty() && formulaStarts.contains(name.front()))
+        text.prepend('\'');
+    if (text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r'))
+        return '"' + text.replace('"', "\"\"") + '"';
+    return text;
+}
+
+QByteArray encodeProbeLine(const Probe &probe)
+{
+    QByteArray line = finishedTimeText(probe.finishedUtc, probe.utcOffsetSeconds);
+    line += ',' + nameField(probe.name) + ',' + probeKindName(probe.kind) + ',';
+    line += joined(probe.tables, [](const ProbeTable &table) {
+        return QByteArray::number(table.tenths() / 10) + '.' +
+               QByteArray::number(table.tenths() % 10);
+    });
+    line += ',' + joined(probe.tables,
+                         [](const ProbeTable &table) { return QByteArray::number(table.misses); });
+    line += ',' + joined(probe.tables, [](const ProbeTable &table) {
+                return QByteArray::number(table.colourMisses);
+            });
+    line += ',';
+    for (size_t t = 0; t < probe.tables.size(); ++t) {
+        if (t > 0)
+            line += TableSeparator;
+        const std::vector<int> &found = probe.tables[t].foundMs;
+        for (size_t i = 0; i < found.size(); ++i) {
+            if (i > 0)
+                line += ' ';
+            line += QByteArray::number(found[i]);
+        }
+    }
+    return line + '\n';
+}
+
+std::vector<Probe> decodeProbes(QByteArrayView bytes)
+{
+    std::vector<Probe> probes;
+    // About 1.2 KB a Schulte line: one allocation for a file of any length.
+    probes.reserve(size_t(bytes.size() / 1000));
+    Record record;
+    record.unquoted.reserve(FieldCount + 1);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        readRecord(bytes, start, record);
+        const qsizetype lineEnd = bytes.indexOf('\n', start);
+        if (record.next < 0) {
+            // A quote never closed, or the bytes end inside the record: go on after this
+            // line, so that a stray quote cannot take the probes after it with it.
+            if (lineEnd < 0)
+                break;
+            start = lineEnd + 1;
+            continue;
+        }
+        if (std::optional<Probe> probe = probeFromFields(record.fields))
+            probes.push_back(std::move(*probe));
+        else if (record.next > lineEnd + 1 && lineEnd >= 0) {
+            // A record over several lines that is no probe: its lines after the first
+            // may be probes of their own.
+            start = lineEnd + 1;
+            continue;
+        }
+        start = record.next;
+    }
+    return probes;
+}
+
+} // namespace zorkan

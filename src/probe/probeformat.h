@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The bytes of the probes file: one CSV line per finished probe.
+#pragma once
+
+#include "probe.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+#include <vector>
+
+namespace zorkan {
+
+// The file's first line.
+constexpr char ProbesHeader[] = "finished,name,kind,seconds,misses,colour_misses,found_ms";
+
+// Limits of a line the reader accepts: beyond them a line is a hand edit or garbage.
+constexpr int MaxProbeMilliseconds = 999'999'999;
+constexpr int MaxProbeMisses = 999'999'999;
+
+// "schulte" or "gorbov".
+QByteArray probeKindName(ProbeKind kind);
+
+// The name as one CSV field that a spreadsheet reads as text. A name that begins with
+// "=", "+", "-", "@", a tab, a carriage return or NUL (which a spreadsheet takes for a
+// formula), or with an apostrophe (so that the escape reads back unambiguously), gets an
+// apostrophe in front, as OWASP's ASVS (1.2.10) asks; then a field holding a comma, a
+// double quote or a line break is quoted by RFC 4180's rules.
+QByteArray nameField(const QString &name);
+
+// A whole probe's line, ending in LF, in the same bytes whatever the locale:
+// 2026-12-15T09:41:07+03:00,Анна,schulte,41.2 38.0 39.5 44.1 40.3,1 0 2 0 0,0 0 0 0 0,
+// 1200 2900 ... 41230/.../...
+// The seconds, misses and colour misses hold one number per table separated by blanks;
+// the found moments are each table's milliseconds separated by blanks, the tables by "/".
+QByteArray encodeProbeLine(const Probe &probe);
+
+// Every whole probe in the file's bytes, in file order. A line that is no probe's (the
+// header, a hand edit, garbage, a table's seconds that disagree with its last found
+// moment, a name that a probe could not have) is skipped, and so is a last line without
+// its line end: a write cut short. A quoted name may span lines; a quote never closed
+// costs only the line it starts on.
+std::vector<Probe> decodeProbes(QByteArrayView bytes);
+
+} // namespace zorkan

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "probereport.h"
+
+#include "history/statisticstext.h"
+
+#include <QDate>
+
+namespace zorkan {
+
+namespace {
+
+QString missesText(int misses)
+{
+    return QStringLiteral("ошибок: %1").arg(misses);
+}
+
+} // namespace
+
+QString probeFinishedText(const Probe &probe)
+{
+    // By hand from the Julian day: a list of thousands of probes shows one per row, and
+    // QDateTime's formatting costs more than the rest of a row.
+    constexpr qint64 SecondsPerDay = 86400;
+    constexpr qint64 UnixEpochJulianDay = 2440588;
+    const qint64 local = probe.finishedUtc + probe.utcOffsetSeconds;
+    const qint64 day = local >= 0 ? local / SecondsPerDay : (local + 1) / SecondsPerDay - 1;
+    const int seconds = int(local - day * SecondsPerDay);
+    const QDate date = QDate::fromJulianDay(day + UnixEpochJulianDay);
+    return QString::asprintf("%02d.%02d.%04d %02d:%02d", date.day(), date.month(), date.year(),
+                             seconds / 3600, seconds / 60 % 60);
+}
+
+ProbeReport probeReport(const std::vector<Probe> &probes, size_t index)
+{
+    ProbeReport report;
+    if (index >= probes.size())
+        return report;
+    const Probe &probe = probes[index];
+    report.title = probeTitle(probe.kind);
+    report.subtitle = QStringLiteral("%1, %2").arg(probe.name, probeFinishedText(probe));
+    report.barsTitle = probe.kind == ProbeKind::Schulte
+                           ? QStringLiteral("Время таблиц — кривая утомляемости")
+                           : QStringLiteral("Время серий");
+    int wrongNumbers = 0;
+    int wrongColours = 0;
+    for (size_t t = 0; t < probe.tables.size(); ++t) {
+        const ProbeTable &table = probe.tables[t];
+        wrongNumbers += table.misses;
+        wrongColours += table.colourMisses;
+        report.bars.push_back({QStringLiteral("T%1").arg(t + 1), table.seconds(),
+                               secondsWithUnitText(table.seconds()),
+                               missesText(table.misses + table.colourMisses)});
+    }
+    if (probe.kind == ProbeKind::Gorbov)
+        report.missesSummary = QStringLiteral("Ошибки: не тот цвет — %1, не то число — %2")
+                                   .arg(wrongColours)
+                                   .arg(wrongNumbers);
+    const std::vector<const Probe *> earlier = earlierProbes(probes, index);
+    for (const ProbeFigure &figure : probeFigures(probe)) {
+        const std::optional<UsualLevel> usual = usualLevel(earlier, figure.id);
+        report.figures.push_back(
+            {figure.id, figureName(figure.id), figureValueText(figure.id, figure.value),
+             figureReading(figure.id, figure.value), usualText(figure.id, usual),
+             comparisonText(figure.id, figure.value, usual)});
+    }
+    report.disclaimer = probeDisclaimer();
+    return report;
+}
+
+} // namespace zorkan

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+#include "probeboard.h"
+
+#include "ui/fonts.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ProbeBoard::ProbeBoard(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ProbeBoard::setSheet(const zorkan::ProbeSheet &sheet)
+{
+    m_sheet = sheet;
+    setFixedSize(sizeHint());
+    update();
+}
+
+void ProbeBoard::setCellSize(int pixels)
+{
+    m_cellSize = std::max(pixels, 1);
+    setFixedSize(sizeHint());
+    update();
+}
+
+QRect ProbeBoard::cellRect(int cell) const
+{
+    const int side = std::max(m_sheet.side, 1);
+    return QRect(((cell - 1) % side) * m_cellSize, ((cell - 1) / side) * m_cellSize, m_cellSize,
+                 m_cellSize);
+}
+
+QSize ProbeBoard::sizeHint() const
+{
+    const int side = std::max(m_sheet.side, 1);
+    return QSize(side * m_cellSize + 1, side * m_cellSize + 1);
+}
+
+void ProbeBoard::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    QFont font = zorkan::boardFont(16);
+    // Two digits fill about half a cell's width.
+    font.setPixelSize(std::max(8, m_cellSize * 2 / 5));
+    painter.setFont(font);
+    for (int k = 1; k <= int(m_sheet.cells.size()); ++k) {
+        const QRect cell = cellRect(k);
+        painter.setPen(QColor(96, 96, 96));
+        painter.drawRect(cell);
+        const zorkan::Item &item = m_sheet.cells[size_t(k - 1)];
+        painter.setPen(item.colour == zorkan::ItemColour::Red ? QColor(208, 0, 0) : Qt::black);
+        painter.drawText(cell, Qt::AlignCenter, item.label);
+    }
+}
+
+void ProbeBoard::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !onReleased)
+        return;
+    const QPoint at = event->position().toPoint();
+    const int side = std::max(m_sheet.side, 1);
+    const int column = at.x() / m_cellSize;
+    const int row = at.y() / m_cellSize;
+    if (at.x() < 0 || at.y() < 0 || column >= side || row >= side)
+        return;
+    onReleased(row * side + column + 1);
+}

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// libFuzzer entry point: any bytes through the probes file reader and the figures of
+// what it reads.
+
+#include "probe/probefigures.h"
+#include "probe/probeformat.h"
+
+#include <QByteArray>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void require(bool condition, const char *what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "probes reader broken: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // Raw data, not a copy: a read past the input's end then trips AddressSanitizer.
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::vector<zorkan::Probe> probes = zorkan::decodeProbes(bytes);
+
+    QByteArray rewritten;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        const zorkan::Probe &probe = probes[i];
+        // Only whole probes with names the name box could take get through.
+        require(zorkan::isWholeProbe(probe), "a probe that is not whole");
+        require(zorkan::isProbeName(probe.name), "a name the name box refuses");
+        for (const zorkan::ProbeTable &table : probe.tables) {
+            require(table.misses >= 0 && table.misses <= zorkan::MaxProbeMisses, "misses");
+            require(table.foundMs.back() <= zorkan::MaxProbeMilliseconds, "moments");
+        }
+        rewritten += zorkan::encodeProbeLine(probe);
+
+        // The figures and the comparison take whatever was read.
+        const auto figures = zorkan::probeFigures(probe);
+        require(figures.size() == (probe.kind == zorkan::ProbeKind::Schulte ? 3u : 5u),
+                "figures of a whole probe");
+        const auto earlier = zorkan::earlierProbes(probes, i);
+        for (const zorkan::ProbeFigure &figure : figures) {
+            const auto usual = zorkan::usualLevel(earlier, figure.id);
+            require(!usual || (usual->low <= usual->median && usual->median <= usual->high),
+                    "the usual band");
+            require(!zorkan::comparisonText(figure.id, figure.value, usual).isEmpty(),
+                    "a comparison");
+        }
+    }
+    // What was read writes back to lines that read the same.
+    require(zorkan::decodeProbes(rewritten) == probes, "written probes read back different");
+    return 0;
+}

@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: MIT
+// The probes file: its lines, the name's CSV and formula escaping, the reader's
+// tolerance of damage, and the file's faults (something other than a file in its place,
+// a full disk, a torn last line).
+#include "filesupport.h"
+#include "probe/probefile.h"
+#include "probe/probeformat.h"
+#include "probesupport.h"
+#include "testregistry.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using zorkan::Probe;
+using zorkan::testing::EnvironmentOverride;
+using zorkan::testing::errorFrom;
+using zorkan::testing::fileContents;
+using zorkan::testing::FileSizeLimit;
+using zorkan::testing::gorbovProbe;
+using zorkan::testing::schulteProbe;
+using zorkan::testing::writeFile;
+
+namespace {
+
+const QByteArray Header = QByteArray(zorkan::ProbesHeader) + "\n";
+// 2026-12-15T09:41:07+03:00.
+constexpr qint64 Finished = 1797316867;
+
+QByteArray moments(int firstMs, int lastMs, int count)
+{
+    QByteArray text;
+    for (const int ms : zorkan::testing::probeTable(firstMs, lastMs, count).foundMs)
+        text += (text.isEmpty() ? "" : " ") + QByteArray::number(ms);
+    return text;
+}
+
+} // namespace
+
+class ProbeFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each table's seconds, misses and colour misses, then its found moments.
+    void lineHoldsEveryTable()
+    {
+        const Probe probe = schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished);
+        QByteArray expected = "2026-12-15T09:41:07+03:00,Анна,schulte,41.2 38.0 39.5 44.1 40.3,"
+                              "0 0 0 0 0,0 0 0 0 0,";
+        for (const int t : {412, 380, 395, 441, 403})
+            expected += moments(1000, t * 100, 25) + (t == 403 ? "\n" : "/");
+        QCOMPARE(zorkan::encodeProbeLine(probe), expected);
+
+        const Probe gorbov = gorbovProbe("Б", {300, 280, 805}, Finished);
+        const QByteArray line = zorkan::encodeProbeLine(gorbov);
+        QVERIFY(line.startsWith("2026-12-15T09:41:07+03:00,Б,gorbov,30.0 28.0 80.5,0 1 2,1 1 1,"));
+        QCOMPARE(zorkan::decodeProbes(Header + line), std::vector<Probe>{gorbov});
+    }
+
+    // CSV quoting by RFC 4180, and an apostrophe before what a spreadsheet would take for
+    // a formula; both read back as the name typed.
+    void nameIsEscapedForSpreadsheets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("plain") << "Анна" << QByteArray("Анна");
+        QTest::newRow("comma") << "Петров, Пётр" << QByteArray("\"Петров, Пётр\"");
+        QTest::newRow("quote") << "Пётр \"Петя\"" << QByteArray("\"Пётр \"\"Петя\"\"\"");
+        QTest::newRow("equals") << "=HYPERLINK(1)" << QByteArray("'=HYPERLINK(1)");
+        QTest::newRow("plus") << "+7 999" << QByteArray("'+7 999");
+        QTest::newRow("minus") << "-1" << QByteArray("'-1");
+        QTest::newRow("at") << "@SUM(A1)" << QByteArray("'@SUM(A1)");
+        QTest::newRow("apostrophe") << "'Анна" << QByteArray("''Анна");
+        QTest::newRow("formula with a comma") << "=SUM(1,2)" << QByteArray("\"'=SUM(1,2)\"");
+        QTest::newRow("inside only") << "Анна=Б" << QByteArray("Анна=Б");
+    }
+    void nameIsEscapedForSpreadsheets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, field);
+        QCOMPARE(zorkan::nameField(name), field);
+        const Probe probe = schulteProbe(name, {412, 380, 395, 441, 403}, Finished);
+        QCOMPARE(zorkan::decodeProbes(Header + zorkan::encodeProbeLine(probe)),
+                 std::vector<Probe>{probe});
+    }
+
+    // Lines that are no probe's are skipped, and none of them takes the next line with it.
+    void damagedLinesAreSkipped_data()
+    {
+        QTest::addColumn<QByteArray>("damaged");
+        const QByteArray good =
+            zorkan::encodeProbeLine(schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished));
+        QByteArray wrongSeconds = good;
+        wrongSeconds.replace("41.2 ", "41.3 ");
+        QTest::newRow("seconds unlike the moments") << wrongSeconds;
+        QByteArray shortTable = good;
+        shortTable.replace(" 41200/", "/");
+        QTest::newRow("a table short of a find") << shortTable;
+        QByteArray fourTables = good;
+        fourTables.replace(",41.2 ", ",").replace(",0 0 0 0 0,0 0 0 0 0,", ",0 0 0 0,0 0 0 0,");
+        QTest::newRow("four tables") << fourTables;
+        QByteArray kind = good;
+        kind.replace(",schulte,", ",shulte,");
+        QTest::newRow("unknown kind") << kind;
+        QByteArray gorbovColours = good;
+        gorbovColours.replace(",0 0 0 0 0,0 0 0 0 0,", ",0 0 0 0 0,0 1 0 0 0,");
+        QTest::newRow("colour misses in Schulte") << gorbovColours;
+        QByteArray stray = good;
+        stray.replace(",Анна,", ",\"Анна,");
+        QTest::newRow("quote never closed") << stray;
+        QByteArray midQuote = good;
+        midQuote.replace(",Анна,", ",Ан\"на,");
+        QTest::newRow("quote inside a bare field") << midQuote;
+        QTest::newRow("quoted line break") << QByteArray("2026-12-15T09:41:07+03:00,\"Анна\n");
+        QTest::newRow("blank") << QByteArray("\n");
+        QTest::newRow("garbage") << QByteArray("\x01\xff,,,,,,\n");
+        QByteArray badUtf8 = good;
+        badUtf8.replace("Анна", "\xd0\xd0");
+        QTest::newRow("no UTF-8") << badUtf8;
+    }
+    void damagedLinesAreSkipped()
+    {
+        QFETCH(QByteArray, damaged);
+        const Probe first = schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished);
+        const Probe next = gorbovProbe("Б", {300, 280, 805}, Finished + 60);
+        const QByteArray bytes =
+            Header + zorkan::encodeProbeLine(first) + damaged + zorkan::encodeProbeLine(next);
+        QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{first, next}));
+    }
+
+    // A spreadsheet may save the file with CR LF line ends.
+    void crlfLinesAreRead()
+    {
+        const Probe plain = schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished);
+        const Probe quoted = gorbovProbe("Петров, Пётр", {300, 280, 805}, Finished + 60);
+        QByteArray bytes =
+            Header + zorkan::encodeProbeLine(plain) + zorkan::encodeProbeLine(quoted);
+        bytes.replace("\n", "\r\n");
+        QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{plain, quoted}));
+    }
+
+    // A write cut short leaves a last line without its line end: never read as a probe,
+    // and the next probe starts on a line of its own.
+    void tornLastLineIsNeverAProbe()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("probes.csv"));
+        const Probe first = schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished);
+        zorkan::appendProbe(path, first);
+        const QByteArray whole = zorkan::encodeProbeLine(first);
+        QVERIFY(writeFile(path, fileContents(path) + whole.first(whole.size() / 2)));
+        QCOMPARE(zorkan::readProbes(path).probes, std::vector<Probe>{first});
+        const Probe next = gorbovProbe("Б", {300, 280, 805}, Finished + 60);
+        zorkan::appendProbe(path, next);
+        QCOMPARE(zorkan::readProbes(path).probes, (std::vector<Probe>{first, next}));
+    }
+
+    void firstAppendCreatesFolderAndHeader()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("zorkan/probes.csv"));
+        const Probe probe = gorbovProbe("Б", {300, 280, 805}, Finished);
+        zorkan::appendProbe(path, probe);
+        QCOMPARE(fileContents(path), Header + zorkan::encodeProbeLine(probe));
+    }
+
+    void defaultPathIsBesideTheHistory()
+    {
+        QTemporaryDir folder;
+        const EnvironmentOverride dataHome("XDG_DATA_HOME", QFile::encodeName(folder.path()));
+        QCOMPARE(zorkan::defaultProbesFilePath(), folder.path() + "/zorkan/probes.csv");
+    }
+
+    // Something other than a regular file takes no probe; a full disk fails part way
+    // and the earlier probes stay readable.
+    void appendFailureIsAnError_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("device") << "device";
+        QTest::newRow("disk full") << "disk full";
+    }
+    void appendFailureIsAnError()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("probes.csv"));
+        int pipeReader = -1;
+        std::vector<Probe> earlier;
+        std::optional<FileSizeLimit> full;
+        if (kind == QLatin1String("directory")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+            pipeReader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+            QVERIFY(pipeReader >= 0);
+        } else if (kind == QLatin1String("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+        } else {
+            earlier.push_back(gorbovProbe("Б", {300, 280, 805}, Finished));
+            zorkan::appendProbe(path, earlier.back());
+            full.emplace(rlim_t(QFileInfo(path).size() + 10));
+            QVERIFY(full->active());
+        }
+        const QString error = errorFrom([&] {
+            zorkan::appendProbe(path, schulteProbe("А", {1, 2, 3, 4, 5}, Finished));
+        });
+        full.reset();
+        if (pipeReader >= 0) {
+            char byte = 0;
+            const ssize_t got = ::read(pipeReader, &byte, 1);
+            ::close(pipeReader);
+            QVERIFY2(got <= 0, "the probe went into the pipe");
+        }
+        QCOMPARE(error, QStringLiteral("Не удалось записать пробу в файл %1").arg(path));
+        if (kind == QLatin1String("disk full"))
+            QCOMPARE(zorkan::readProbes(path).probes, earlier);
+    }
+
+    void unreadableFileHoldsNoProbesNotOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("missing") << "missing";
+    }
+    void unreadableFileHoldsNoProbesNotOpened()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("probes.csv"));
+        if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(path));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const zorkan::ProbesReading reading = zorkan::readProbes(path);
+        QCOMPARE(reading.opened, kind == QLatin1String("missing"));
+        QVERIFY(reading.probes.empty());
+    }
+};
+
+ZORKAN_TEST_CLASS(tst_probefile, ProbeFileTest)
+#include "tst_probefile.moc"
