@@ -9,7 +9,7 @@ namespace zorkan {
 
 namespace {
 
-QString missesText(int misses)
+QString probeMissesText(int misses)
 {
     return QStringLiteral("ошибок: %1").arg(misses);
 }
@@ -49,7 +49,7 @@ ProbeReport probeReport(const std::vector<Probe> &probes, size_t index)
         wrongColours += table.colourMisses;
         report.bars.push_back({QStringLiteral("T%1").arg(t + 1), table.seconds(),
                                secondsWithUnitText(table.seconds()),
-                               missesText(table.misses + table.colourMisses)});
+                               probeMissesText(table.misses + table.colourMisses)});
     }
     if (probe.kind == ProbeKind::Gorbov)
         report.missesSummary = QStringLiteral("Ошибки: не тот цвет — %1, не то число — %2")
