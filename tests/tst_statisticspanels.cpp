@@ -180,6 +180,14 @@ private slots:
         QCOMPARE(fixture.dialog->lastGame->comparison->text(), comparison);
         QCOMPARE(fixture.dialog->lastGame->bars->barCount(), splitTimes ? 9 : 0);
         QCOMPARE(fixture.dialog->lastGame->bars->isVisibleTo(fixture.dialog.get()), games > 0);
+        // Without a game, the tab says only that there is none.
+        if (games == 0) {
+            for (const QLabel *label : fixture.dialog->lastGame->findChildren<QLabel *>()) {
+                if (label != fixture.dialog->lastGame->time &&
+                    label->isVisibleTo(fixture.dialog.get()))
+                    QCOMPARE(label->text(), QString());
+            }
+        }
     }
 
     // A cell's figure is printed in it where it fits and shows on hover in any case.
