@@ -6,9 +6,13 @@
 #include "ui/Unit4.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
+#include "ui/probe/probeboard.h"
+#include "ui/probe/probewindow.h"
 #include "widgetsupport.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 
 using zorkan::testing::whenModalOpens;
@@ -80,7 +84,8 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("screen");
         for (const char *screen : {"right", "small"}) {
-            for (const char *dialog : {"settings", "new record", "about", "error", "statistics"})
+            for (const char *dialog : {"settings", "new record", "about", "error", "statistics",
+                                       "Schulte probe", "Gorbov probe"})
                 QTest::addRow("%s, %s", dialog, screen) << dialog << screen;
         }
     }
@@ -112,6 +117,10 @@ private slots:
                 form.N2->trigger();
             } else if (dialog == QLatin1String("statistics")) {
                 form.N3->trigger();
+            } else if (dialog.endsWith(QLatin1String("probe"))) {
+                form.findChild<QAction *>(dialog.startsWith(QLatin1Char('S')) ? "schulteProbe"
+                                                                              : "gorbovProbe")
+                    ->trigger();
             } else {
                 fixture.clickStart();
                 fixture.playToTheEnd();
@@ -141,6 +150,33 @@ private slots:
                                                                 : form.frameGeometry().center());
             QCOMPARE(seen.frame.topLeft(), zorkan::topLeftInside(centred, area));
         }
+    }
+
+    // The probe's board, the largest of them 7 x 7, is sized to lie wholly on a 640 x 480
+    // screen with the probe's window.
+    void probeBoardFitsASmallScreen()
+    {
+        const QRect area = screenNamed(QStringLiteral("small"))->availableGeometry();
+        WindowFixture fixture;
+        fixture.window->move(area.topLeft() + QPoint(40, 20));
+        QVERIFY(fixture.show());
+        QTRY_COMPARE(fixture.window->screen()->name(), QStringLiteral("small"));
+        QRect window;
+        QRect board;
+        whenModalOpens<ProbeWindow>([&](ProbeWindow *probe) {
+            probe->nameBox->setText(QStringLiteral("Анна"));
+            QTest::mouseClick(probe->nameDone, Qt::LeftButton);
+            QTest::keyClick(probe, Qt::Key_Space);
+            window = probe->frameGeometry();
+            board = QRect(probe->board->mapToGlobal(QPoint(0, 0)), probe->board->size());
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            probe->reject();
+        });
+        fixture.window->findChild<QAction *>("gorbovProbe")->trigger();
+        QVERIFY(area.contains(window));
+        QVERIFY(window.contains(board));
+        QVERIFY2(board.width() >= 7 * 40, qPrintable(QString::number(board.width())));
     }
 
     // Where it fits on the game's screen, the new-record dialog keeps its own place.
