@@ -110,7 +110,9 @@ private slots:
         QCOMPARE(errorFrom([&] { zorkan::saveExercise(path, {zorkan::ExerciseKind::Letters}); }),
                  QString());
         // Another file that fails is news of its own.
-        const QString other = folder.filePath(QStringLiteral("zorkan/other.conf"));
+        const QString otherBlocker = folder.filePath(QStringLiteral("zorkan"));
+        QVERIFY(writeFile(otherBlocker, "x"));
+        const QString other = otherBlocker + QStringLiteral("/other.conf");
         QCOMPARE(errorFrom([&] { zorkan::saveDailyGoal(other, 5); }),
                  QStringLiteral("Не удалось сохранить настройки в %1").arg(other));
     }

@@ -172,8 +172,8 @@ private slots:
                                            << "about";
         QTest::newRow("Alt+О") << "Alt+О"
                                << "about";
-        QTest::newRow("F10, left to the last, Down") << "F10 Left Down"
-                                                     << "exercise";
+        QTest::newRow("F10, left past the last, Down") << "F10 Left Left Down"
+                                                       << "exercise";
         QTest::newRow("Alt+У") << "Alt+У"
                                << "exercise";
         QTest::newRow("Alt+Н") << "Alt+Н"

@@ -481,8 +481,9 @@ private slots:
     {
         QTest::addColumn<int>("cell");
         QTest::addColumn<bool>("fits");
-        // The offscreen screen is 800 x 800.
-        QTest::newRow("fits the screen") << 40 << true;
+        // The offscreen screen is 800 x 800; a board of 45-pixel cells is wider than the
+        // menu bar, so the window is as wide as the board.
+        QTest::newRow("fits the screen") << 45 << true;
         QTest::newRow("taller than the screen") << 75 << false;
     }
     void newBoardMovesTheWindowBackOnScreen()
@@ -648,8 +649,9 @@ private slots:
         QTest::newRow("time of 40 KB") << zorkan::Error::invalidFloat(huge).message() << true;
         QTest::newRow("path of 40 KB")
             << zorkan::Error::cannotOpenFile(QStringLiteral("/tmp/") + huge).message() << true;
+        // A quoted value's line breaks are shown as one line, so its explanation shows whole.
         QTest::newRow("line breaks")
-            << zorkan::Error::invalidInteger(QString(200, QLatin1Char('\n'))).message() << false;
+            << zorkan::Error::invalidInteger(QString(200, QLatin1Char('\n'))).message() << true;
         QTest::newRow("unbroken message of 40 KB") << huge << false;
         QTest::newRow("words of 40 KB") << QStringLiteral("слово ").repeated(7000) << false;
         QTest::newRow("lines of 40 KB") << QStringLiteral("строка\n").repeated(6000) << false;
