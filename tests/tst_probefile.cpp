@@ -149,19 +149,22 @@ private slots:
     }
 
     // A write cut short leaves a last line without its line end: never read as a probe,
-    // and the next probe starts on a line of its own.
+    // wherever it was cut, and the next probe starts on a line of its own.
     void tornLastLineIsNeverAProbe()
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("probes.csv"));
         const Probe first = schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished);
-        zorkan::appendProbe(path, first);
-        const QByteArray whole = zorkan::encodeProbeLine(first);
-        QVERIFY(writeFile(path, fileContents(path) + whole.first(whole.size() / 2)));
-        QCOMPARE(zorkan::readProbes(path).probes, std::vector<Probe>{first});
         const Probe next = gorbovProbe("Б", {300, 280, 805}, Finished + 60);
-        zorkan::appendProbe(path, next);
-        QCOMPARE(zorkan::readProbes(path).probes, (std::vector<Probe>{first, next}));
+        const QByteArray whole = zorkan::encodeProbeLine(first);
+        // Every cut but the one before the line end, which leaves the line whole.
+        for (qsizetype cut = 1; cut < whole.size() - 1; ++cut) {
+            QVERIFY(writeFile(path, Header + whole + whole.first(cut)));
+            QCOMPARE(zorkan::readProbes(path).probes, std::vector<Probe>{first});
+            zorkan::appendProbe(path, next);
+            QVERIFY2(zorkan::readProbes(path).probes == (std::vector<Probe>{first, next}),
+                     whole.first(cut).constData());
+        }
     }
 
     void firstAppendCreatesFolderAndHeader()
