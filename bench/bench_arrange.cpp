@@ -151,6 +151,8 @@ BENCHMARK(startExercise)
     ->ArgsProduct({{6}, {4}, {0, 1, 2, 3}})
     ->ArgsProduct({{10}, {10}, {0, 1, 2}})
     ->Args({3, 3, 3})
+    // Red-black keeps each colour's run apart too: hardest on the smallest board.
+    ->Args({3, 3, 1})
     ->Iterations(Deals)
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);

@@ -75,28 +75,30 @@ const Neighbourhood &neighbourhoodOf(int columns, int cellCount)
     return last;
 }
 
-// True when cell k and one of its neighbours hold numbers that differ by 1 to apart.
-bool touchesConsecutive(const std::array<int, MaxCells + 1> &numbers,
-                        const Neighbourhood &neighbourhood, int k, int apart = 1)
+// True when cell k and one of its neighbours hold numbers that differ by 1 to Apart.
+template <int Apart>
+bool touchesWithin(const std::array<int, MaxCells + 1> &numbers, const Neighbourhood &neighbourhood,
+                   int k)
 {
     const Neighbourhood::Around &around = neighbourhood.around[k];
     for (int i = 0; i < around.count; ++i) {
         const int difference = numbers[k] - numbers[around.cells[i]];
-        if (difference != 0 && difference >= -apart && difference <= apart)
+        if (difference != 0 && difference >= -Apart && difference <= Apart)
             return true;
     }
     return false;
 }
 
 // One deal's shuffle and repair over the board's numbers. Numbers that differ by 1 to
-// apart must not touch.
-class Dealer
+// Apart must not touch: 1 for consecutive numbers, 2 also for one colour's run in the
+// red-black table. A parameter of the type, so that the classic deal's repair, which
+// tests neighbours most of all, pays nothing for the other rule.
+template <int Apart> class Dealer
 {
 public:
-    Dealer(std::array<int, MaxCells + 1> &numbers, int columns, int cellCount, DrawSource &draws,
-           int apart = 1)
+    Dealer(std::array<int, MaxCells + 1> &numbers, int columns, int cellCount, DrawSource &draws)
         : m_numbers(numbers), m_cellCount(cellCount), m_draws(draws),
-          m_neighbourhood(neighbourhoodOf(columns, cellCount)), m_apart(apart)
+          m_neighbourhood(neighbourhoodOf(columns, cellCount))
     {}
 
     void shuffle()
@@ -141,20 +143,33 @@ public:
             values.push_back(m_numbers[k]);
         const std::vector<int> held = values;
         std::sort(values.begin(), values.end());
-        std::vector<std::vector<int>> layouts;
-        do {
+        // Counted first, then the chosen one found again: no list of layouts is kept.
+        const auto eachValidLayout = [&](auto visit) {
+            std::vector<int> layout = values;
+            do {
+                for (size_t i = 0; i < cells.size(); ++i)
+                    m_numbers[cells[i]] = layout[i];
+                if (m_numbers != other &&
+                    std::none_of(cells.begin(), cells.end(),
+                                 [this](int k) { return hasConsecutiveNeighbour(k); }) &&
+                    !visit())
+                    return;
+            } while (std::next_permutation(layout.begin(), layout.end()));
+        };
+        int count = 0;
+        eachValidLayout([&count] {
+            ++count;
+            return true;
+        });
+        if (count == 0) {
             for (size_t i = 0; i < cells.size(); ++i)
-                m_numbers[cells[i]] = values[i];
-            if (m_numbers != other && std::none_of(cells.begin(), cells.end(), [this](int k) {
-                    return hasConsecutiveNeighbour(k);
-                }))
-                layouts.push_back(values);
-        } while (std::next_permutation(values.begin(), values.end()));
-        const std::vector<int> &chosen =
-            layouts.empty() ? held : layouts[size_t(m_draws.draw()) % layouts.size()];
-        for (size_t i = 0; i < cells.size(); ++i)
-            m_numbers[cells[i]] = chosen[i];
-        return !layouts.empty();
+                m_numbers[cells[i]] = held[i];
+            return false;
+        }
+        // The numbers stay as the chosen layout left them.
+        int chosen = m_draws.draw() % count;
+        eachValidLayout([&chosen] { return chosen-- > 0; });
+        return true;
     }
 
 private:
@@ -186,14 +201,13 @@ private:
 
     bool hasConsecutiveNeighbour(int k) const
     {
-        return touchesConsecutive(m_numbers, m_neighbourhood, k, m_apart);
+        return touchesWithin<Apart>(m_numbers, m_neighbourhood, k);
     }
 
     std::array<int, MaxCells + 1> &m_numbers;
     const int m_cellCount;
     DrawSource &m_draws;
     const Neighbourhood &m_neighbourhood;
-    const int m_apart;
 };
 
 } // namespace
@@ -229,7 +243,7 @@ bool Board::AreConsecutive(int a, int b) const
 
 bool Board::HasConsecutiveNeighbour(int k) const
 {
-    return touchesConsecutive(Numbers, neighbourhoodOf(Columns, CellCount), k);
+    return touchesWithin<1>(Numbers, neighbourhoodOf(Columns, CellCount), k);
 }
 
 void Board::ArrangeNumbers()
@@ -240,7 +254,7 @@ void Board::ArrangeNumbers()
 
 void Board::ArrangeNumbers(DrawSource &draws)
 {
-    Dealer dealer(Numbers, Columns, CellCount, draws);
+    Dealer<1> dealer(Numbers, Columns, CellCount, draws);
     do {
         for (int i = 0; i <= CellCount; ++i)
             Numbers[i] = i;
@@ -250,7 +264,7 @@ void Board::ArrangeNumbers(DrawSource &draws)
 
 bool Board::arrangeKeepingRunsApart(DrawSource &draws)
 {
-    Dealer dealer(Numbers, Columns, CellCount, draws, 2);
+    Dealer<2> dealer(Numbers, Columns, CellCount, draws);
     for (int attempt = 0; attempt < MaxDealsWithRunsApart; ++attempt) {
         for (int i = 0; i <= CellCount; ++i)
             Numbers[i] = i;
@@ -260,16 +274,6 @@ bool Board::arrangeKeepingRunsApart(DrawSource &draws)
     }
     ArrangeNumbers(draws);
     return false;
-}
-
-bool Board::keepsApart(int apart) const
-{
-    const Neighbourhood &neighbourhood = neighbourhoodOf(Columns, CellCount);
-    for (int k = 1; k <= CellCount; ++k) {
-        if (touchesConsecutive(Numbers, neighbourhood, k, apart))
-            return false;
-    }
-    return true;
 }
 
 bool Board::reshuffleFrom(int firstRemaining, DrawSource &draws, bool runsApart)
@@ -282,23 +286,23 @@ bool Board::reshuffleFrom(int firstRemaining, DrawSource &draws, bool runsApart)
     }
     if (cells.size() < 2)
         return false;
+    // The stricter rule first where it is asked for.
+    return (runsApart && reshuffleAmong<2>(cells, draws)) || reshuffleAmong<1>(cells, draws);
+}
+
+template <int Apart> bool Board::reshuffleAmong(const std::vector<int> &cells, DrawSource &draws)
+{
     const std::array<int, MaxCells + 1> before = Numbers;
-    // The stricter rule first where it is asked for; a deal that changes nothing is no
-    // reshuffle, so chance gets a few tries and a few cells left are tried in full.
-    for (const int apart : {runsApart ? 2 : 1, 1}) {
-        Dealer dealer(Numbers, Columns, CellCount, draws, apart);
-        for (int attempt = 0; attempt < MaxReshuffles; ++attempt) {
-            dealer.shuffleAmong(cells);
-            if (dealer.repairAmong(cells) && Numbers != before)
-                return true;
-        }
-        Numbers = before;
-        if (int(cells.size()) <= MaxCellsTriedInFull && dealer.dealAnyOtherAmong(cells, before))
+    // A deal that changes nothing is no reshuffle: chance gets a few tries, and a few
+    // cells left are tried in full.
+    Dealer<Apart> dealer(Numbers, Columns, CellCount, draws);
+    for (int attempt = 0; attempt < MaxReshuffles; ++attempt) {
+        dealer.shuffleAmong(cells);
+        if (dealer.repairAmong(cells) && Numbers != before)
             return true;
-        if (!runsApart)
-            break;
     }
-    return false;
+    Numbers = before;
+    return int(cells.size()) <= MaxCellsTriedInFull && dealer.dealAnyOtherAmong(cells, before);
 }
 
 } // namespace zorkan

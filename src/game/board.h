@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 namespace zorkan {
 
@@ -83,9 +84,6 @@ public:
     // such a board. Returns whether it found one; otherwise the deal is ArrangeNumbers'.
     bool arrangeKeepingRunsApart(DrawSource &draws);
 
-    // True when no two touching cells hold numbers that differ by 1 to apart.
-    bool keepsApart(int apart) const;
-
     // Deals the numbers from firstRemaining up again among the cells that hold them,
     // so that again no two consecutive numbers touch: the cells of smaller numbers keep
     // theirs, and the number firstRemaining - 1 counts as a neighbour to avoid. Any deal
@@ -95,6 +93,10 @@ public:
     // few cells, every layout is tried). Returns whether they were dealt afresh; when
     // the cells left allow no other deal, the numbers stay where they were.
     bool reshuffleFrom(int firstRemaining, DrawSource &draws, bool runsApart = false);
+
+private:
+    // One rule's reshuffle of the given cells; the numbers stay as they were when it fails.
+    template <int Apart> bool reshuffleAmong(const std::vector<int> &cells, DrawSource &draws);
 };
 
 } // namespace zorkan

@@ -58,18 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(zorkan::decodeHistory(rewritten) == games, "written games read back different");
 
     // Reading only the latest split times reads the same games, and of their split times
-    // only those of the last games of each size.
+    // only those of the last games of each size and exercise.
     constexpr int Latest = 2;
     const std::vector<zorkan::HistoryEntry> latest = zorkan::decodeHistory(bytes, Latest);
     require(latest.size() == games.size(), "games when reading the latest split times");
-    std::map<zorkan::BoardSize, int> kept;
+    std::map<std::pair<zorkan::BoardSize, QByteArray>, int> kept;
     for (size_t i = games.size(); i-- > 0;) {
         zorkan::HistoryEntry plain = games[i];
         plain.found.clear();
         zorkan::HistoryEntry latestPlain = latest[i];
         latestPlain.found.clear();
         require(plain == latestPlain, "a game other than its split times");
-        int &count = kept[{games[i].columns, games[i].rows}];
+        int &count = kept[{{games[i].columns, games[i].rows}, games[i].variant.variantName()}];
         require(latest[i].found ==
                     (count < Latest ? games[i].found : std::vector<zorkan::FoundNumber>()),
                 "the latest split times");
