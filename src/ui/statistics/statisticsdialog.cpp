@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "statisticsdialog.h"
 
+#include "game/errors.h"
+
 #include "fieldmapview.h"
 #include "game/numbertext.h"
 #include "history/fieldmap.h"
@@ -66,6 +68,10 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     sizeRow->addWidget(new QLabel(QStringLiteral("Размер поля (столбцы × строки):"), this));
     sizeChoice = new QComboBox(this);
     sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
+    // A long exercise's name on a 10 × 10 board would widen the window past a 640 x 480
+    // screen: the box shows what fits, the list drops down as wide as its longest choice.
+    sizeChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    sizeChoice->setMinimumContentsLength(12);
     sizeRow->addWidget(sizeChoice);
     sizeRow->addStretch();
     // The chart's line of the best so far is switched here, beside the size, rather than
@@ -233,7 +239,8 @@ void StatisticsDialog::load(zorkan::BoardSize preferred, const zorkan::Exercise 
     notice->setVisible(!reading.opened);
     chart->setNoteShown(reading.opened);
     if (!reading.opened)
-        notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.").arg(m_historyFile));
+        notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.")
+                            .arg(zorkan::quotedPath(m_historyFile)));
     // The days count the games of every size, before they are parted by size.
     countDays(reading.games);
     m_sizes.clear();
