@@ -4,7 +4,7 @@
 # with a hint to reinstall. When there is none, says so together with the build packages
 # that cannot be installed here, so that everything missing is named at once.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 
 # Whether an X server answers at the X display named: its socket for a local display,
 # TCP port 6000 + N for a remote one. perl is part of every Debian system.

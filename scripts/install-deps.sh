@@ -10,8 +10,7 @@ set -euo pipefail
 build_packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libxkbcommon-dev
     qt6-translations-l10n fonts-liberation fonts-liberation2 fonts-dejavu-core)
 # libbenchmark-dev is for the benchmarks, which `make bench` builds after `ci`.
-# openbox is the window manager the X11 checks also run under.
-ci_packages=(clang libclang-rt-14-dev xvfb xauth x11-utils libxcb1-dev openbox
+ci_packages=(clang libclang-rt-14-dev xvfb xauth x11-utils libxcb1-dev
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev)
 
 case "${1:-build}" in

@@ -187,14 +187,16 @@ private slots:
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         QString seen;
-        zorkan::testing::whenModalOpens<QDialog>([&seen](QDialog *dialog) {
-            seen = dialog->windowTitle();
-            // The settings keep their keys: Escape does nothing there.
-            if (qobject_cast<TAboutBox *>(dialog))
-                QTest::keyClick(dialog, Qt::Key_Escape);
-            else
-                dialog->reject();
-        });
+        // A menu is no modal window: nothing to wait for then.
+        if (opened != QLatin1String("exercise"))
+            zorkan::testing::whenModalOpens<QDialog>([&seen](QDialog *dialog) {
+                seen = dialog->windowTitle();
+                // The settings keep their keys: Escape does nothing there.
+                if (qobject_cast<TAboutBox *>(dialog))
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                else
+                    dialog->reject();
+            });
         for (const QString &key : keys.split(QLatin1Char(' '))) {
             if (key == QLatin1String("Alt")) {
                 QTest::keyPress(&form, Qt::Key_Alt, Qt::AltModifier);

@@ -241,32 +241,44 @@ private slots:
     void windowFitsTheRoomOnItsScreen_data()
     {
         QTest::addColumn<QSize>("room");
-        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("history");
         QTest::addColumn<QSize>("size");
         // 640 x 480 less a 30-pixel title bar and 4-pixel borders.
         const QSize framed(632, 446);
-        QTest::newRow("640 x 480, framed") << framed << true << framed;
-        QTest::newRow("640 x 480, no frame") << QSize(640, 480) << true << QSize(640, 480);
-        QTest::newRow("640 x 480, a long unreadable path") << framed << false << framed;
-        QTest::newRow("1024 x 768") << QSize(1016, 708) << true << QSize(760, 560);
+        QTest::newRow("640 x 480, framed") << framed << "sample" << framed;
+        QTest::newRow("640 x 480, no frame") << QSize(640, 480) << "sample" << QSize(640, 480);
+        QTest::newRow("640 x 480, a long unreadable path") << framed << "unreadable" << framed;
+        QTest::newRow("640 x 480, a 100-character folder") << framed << "long folder" << framed;
+        QTest::newRow("640 x 480, a long exercise on 10 × 10")
+            << framed << "long exercise" << framed;
+        QTest::newRow("1024 x 768") << QSize(1016, 708) << "sample" << QSize(760, 560);
     }
     void windowFitsTheRoomOnItsScreen()
     {
         QFETCH(QSize, room);
-        QFETCH(bool, readable);
+        QFETCH(QString, history);
         QFETCH(QSize, size);
         QTemporaryDir folder;
         QString path = folder.filePath(QStringLiteral("history.csv"));
-        if (readable) {
+        zorkan::BoardSize board{5, 5};
+        if (history == QLatin1String("sample")) {
             QVERIFY(writeHistoryFile(path, sampleHistory()));
+        } else if (history == QLatin1String("long exercise")) {
+            zorkan::HistoryEntry game{1797316867, 0, 10, 10, 30, 30, 999, 0};
+            game.variant = {zorkan::ExerciseKind::RedBlack, true, true, true};
+            QVERIFY(writeHistoryFile(path, QByteArray(zorkan::HistoryHeader) + '\n' +
+                                               zorkan::encodeHistoryLine(game)));
+            board = {10, 10};
         } else {
             path =
-                folder.filePath(QStringLiteral("a-folder-with-a-rather-long-name/") +
+                folder.filePath((history == QLatin1String("long folder")
+                                     ? QString(100, QLatin1Char('x')) + QLatin1Char('/')
+                                     : QStringLiteral("a-folder-with-a-rather-long-name/")) +
                                 QStringLiteral("and/several/levels/below/it/zorkan/history.csv"));
             QVERIFY(QDir().mkpath(path));
         }
         // 5 x 5 says "нужно не меньше 20 игр", the widest of the figures.
-        StatisticsDialog dialog(path, {5, 5});
+        StatisticsDialog dialog(path, board);
         dialog.tabs->setCurrentWidget(dialog.progressPage);
         dialog.fitInto(room);
         dialog.show();

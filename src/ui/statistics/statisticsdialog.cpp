@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "statisticsdialog.h"
 
+#include "game/errors.h"
+
 #include "fieldmapview.h"
 #include "game/errors.h"
 #include "game/numbertext.h"
@@ -69,6 +71,10 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     sizeRow->addWidget(new QLabel(QStringLiteral("Поле (столбцы × строки) и упражнение:"), this));
     sizeChoice = new QComboBox(this);
     sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
+    // A long exercise's name on a 10 × 10 board would widen the window past a 640 x 480
+    // screen: the box shows what fits, the list drops down as wide as its longest choice.
+    sizeChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    sizeChoice->setMinimumContentsLength(12);
     sizeRow->addWidget(sizeChoice);
     sizeRow->addStretch();
     // The chart's line of the best so far is switched here, beside the size, rather than
