@@ -286,18 +286,21 @@ private slots:
         QCOMPARE(inkRuns(drawn, middle), int(time.count(QLatin1Char('1'))));
     }
 
-    // A long record holder's name, or a long exercise's on a narrow board, gives way with
-    // "…" before the time, which always shows whole; the whole text is the tooltip.
+    // A long record holder's name, or a long exercise's title on a narrow board, gives way
+    // with "…"; what precedes it and the time always show whole; the whole text is the
+    // tooltip.
     void statusLineShowsTheTimeWhole_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("exercise");
         QTest::addColumn<QString>("time");
         QTest::newRow("name of 32,767 characters")
-            << QString(32767, QChar(0x42F)) << 0 << " 12.6 сек.";
+            << QString(32767, QChar(0x42F)) << 0 << "  12.6 сек.";
         QTest::newRow("name of words")
-            << QStringLiteral("Иван Петрович ").repeated(20) << 0 << " 12.6 сек.";
-        QTest::newRow("red-black with a dot on 3 × 3 cells of 30") << QString() << 1 << " ещё нет";
+            << QStringLiteral("Иван Петрович ").repeated(20) << 0 << "  12.6 сек.";
+        // The exercise's title gives way; its board size and time stay.
+        QTest::newRow("red-black with every switch on 3 × 3 cells of 30")
+            << QString() << 1 << "», 3 × 3): ещё нет";
     }
     void statusLineShowsTheTimeWhole()
     {
@@ -308,7 +311,7 @@ private slots:
         if (exercise) {
             openOnBoard(fixture, 30, 30, 3, 3);
             fixture.window->setSettingsFile(fixture.folder.filePath(QStringLiteral("z.conf")));
-            fixture.window->chooseExercise({zorkan::ExerciseKind::RedBlack, true});
+            fixture.window->chooseExercise({zorkan::ExerciseKind::RedBlack, true, true, true});
         } else {
             fixture.window->game().RecordName = name;
             fixture.window->game().RecordTime = QStringLiteral("12.6");
@@ -321,6 +324,7 @@ private slots:
         QVERIFY(full.endsWith(time));
         QCOMPARE(label->toolTip(), full);
         QTRY_VERIFY(label->text().endsWith(QChar(0x2026) + time));
+        QVERIFY(label->text().startsWith(full.left(full.indexOf(QLatin1Char(' ')) + 1)));
         QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
                 label->contentsRect().width());
         QVERIFY(label->width() <= form.StatusBar1->width());

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -18,21 +17,6 @@ namespace {
 
 // Room around the strip's parts and the status line's text.
 constexpr int Gap = 6;
-
-// The status text as it must show at the least: the record holder's name or the
-// exercise's title gives way to "…", the time never does.
-QString statusCore(const QString &text)
-{
-    static const QRegularExpression record(QStringLiteral("^(Рекорд: ).*(  \\S* сек\\.)$"));
-    static const QRegularExpression exercise(
-        QStringLiteral("^(Лучшее \\(«).*(», \\d+ × \\d+\\): .*)$"));
-    for (const QRegularExpression *named : {&record, &exercise}) {
-        const QRegularExpressionMatch match = named->match(text);
-        if (match.hasMatch())
-            return match.captured(1) + QStringLiteral("…") + match.captured(2);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -55,7 +39,7 @@ int TForm1::stripWidth() const
     const int menus = MainMenu1->sizeHint().width();
     const int strip = Button1->width() + widestIndicator() + Edit1->width() + 4 * Gap;
     const int status =
-        m_statusLabel->fontMetrics().horizontalAdvance(statusCore(m_statusLabel->text())) + 4 * Gap;
+        m_statusLabel->fontMetrics().horizontalAdvance(m_statusLabel->leastText()) + 4 * Gap;
     return std::max({MP->width(), menus, strip, status});
 }
 

@@ -2,6 +2,32 @@
 #include "statuslabel.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
+
+namespace {
+
+// Where the part that gives way first stands: the record holder's name, or the exercise's
+// title between its quotes; start -1 when the text has neither.
+struct Yielding
+{
+    qsizetype start = -1;
+    qsizetype length = 0;
+};
+
+Yielding yieldingPart(const QString &text)
+{
+    static const QRegularExpression record(QStringLiteral("^Рекорд: (.*)  \\S* сек\\.$"));
+    static const QRegularExpression exercise(
+        QStringLiteral("^Лучшее \\(«(.*)», \\d+ × \\d+\\): .*$"));
+    for (const QRegularExpression *named : {&record, &exercise}) {
+        const QRegularExpressionMatch match = named->match(text);
+        if (match.hasMatch())
+            return {match.capturedStart(1), match.capturedLength(1)};
+    }
+    return {};
+}
+
+} // namespace
 
 StatusLabel::StatusLabel(QWidget *parent) : QLabel(parent)
 {
@@ -16,6 +42,14 @@ void StatusLabel::setFullText(const QString &text)
     m_fullText = text;
     setToolTip(text);
     showFitting();
+}
+
+QString StatusLabel::leastText() const
+{
+    const Yielding part = yieldingPart(m_fullText);
+    if (part.start < 0)
+        return m_fullText;
+    return QString(m_fullText).replace(part.start, part.length, QChar(0x2026));
 }
 
 void StatusLabel::resizeEvent(QResizeEvent *event)
@@ -45,6 +79,19 @@ void StatusLabel::showFitting()
     if (metrics.horizontalAdvance(m_fullText) <= room || timeStart < 0) {
         setText(m_fullText);
         return;
+    }
+    const Yielding part = yieldingPart(m_fullText);
+    if (part.start >= 0) {
+        const QString head = m_fullText.left(part.start);
+        const QString tail = m_fullText.mid(part.start + part.length);
+        const int nameRoom = room - metrics.horizontalAdvance(head + tail);
+        if (nameRoom >= metrics.horizontalAdvance(QChar(0x2026))) {
+            setText(head +
+                    metrics.elidedText(m_fullText.mid(part.start, part.length), Qt::ElideRight,
+                                       nameRoom) +
+                    tail);
+            return;
+        }
     }
     const QString time = m_fullText.mid(timeStart);
     const int headRoom = std::max(0, room - metrics.horizontalAdvance(time));

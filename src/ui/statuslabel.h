@@ -5,8 +5,9 @@
 #include <QLabel>
 
 // Shows a status text that ends in a time ("Рекорд: Вася  12,6 сек.", "Лучшее («…», 6 × 4):
-// 31,2 сек."). Where the line is too narrow, what precedes the time gives way with "…",
-// and the time, the last two words, shows whole; the whole text is the tooltip.
+// 31,2 сек."). Where the line is too narrow, the record holder's name or the exercise's
+// title gives way with "…" first; past that, all that precedes the time does. The time,
+// the last two words, shows whole, and the whole text is the tooltip.
 class StatusLabel : public QLabel
 {
 public:
@@ -14,6 +15,8 @@ public:
 
     void setFullText(const QString &text);
     const QString &fullText() const { return m_fullText; }
+    // The text as it must show at the least: the name or title as "…".
+    QString leastText() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

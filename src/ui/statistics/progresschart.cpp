@@ -251,8 +251,11 @@ void ProgressChart::drawChart(QPainter &painter) const
         // A step down at each new best, level in between.
         QPainterPath bestLine;
         for (const zorkan::ChartColumn &column : columns) {
-            const double y =
-                std::max(unclampedY(m_best[size_t(column.lastGame)]), plot.top() - 4.0);
+            // Levels on a pixel's centre, so that they are drawn crisp, whatever the
+            // chart's height.
+            const double y = std::floor(std::max(unclampedY(m_best[size_t(column.lastGame)]),
+                                                 plot.top() - 4.0)) +
+                             0.5;
             const double x = xOf((column.firstGame + column.lastGame) / 2.0);
             if (bestLine.elementCount() == 0) {
                 bestLine.moveTo(x, y);
