@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "historyfile.h"
 
+#include "appendfile.h"
 #include "game/errors.h"
 #include "record/regularfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -28,12 +28,6 @@ Error cannotAppend(const QString &path)
 Error cannotClear(const QString &path)
 {
     return Error(QStringLiteral("Не удалось очистить историю %1").arg(quotedPath(path)));
-}
-
-// Whether the file's last byte is a line end, read from the end whatever its length.
-bool endsWithLineEnd(QFile &file)
-{
-    return file.seek(file.size() - 1) && file.read(1) == "\n";
 }
 
 // The length of the older header's line when the file begins with it, else 0. Reads a
@@ -90,14 +84,8 @@ QString defaultHistoryFilePath()
 
 void appendFinishedGame(const QString &path, const HistoryEntry &entry)
 {
-    // A FIFO or a device would take the game away unseen, or block on opening.
-    if (!isRegularFileOrMissing(path))
-        throw cannotAppend(path);
-    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    // Append mode: every write lands at the file's end, even with another game running;
-    // unbuffered, so the line reaches the system in one write.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+    if (!openForAppending(file))
         throw cannotAppend(path);
 
     const QByteArray line = encodeHistoryLine(entry);
@@ -112,7 +100,7 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
             bytes = TornLineEnd;
     }
     bytes += line;
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!writeWhole(file, bytes))
         throw cannotAppend(path);
 }
 

@@ -2,7 +2,9 @@
 #include "probefile.h"
 
 #include "game/errors.h"
+#include "history/appendfile.h"
 #include "probeformat.h"
+#include "record/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,34 +38,26 @@ QString probesFileBeside(const QString &historyFile)
 void appendProbe(const QString &path, const Probe &probe)
 {
     // The history's way of appending, for a file that never changes its header.
-    const QFileInfo info(path);
-    // A FIFO or a device would take the probe away unseen, or block on opening.
-    if (info.exists() && !info.isFile())
-        throw cannotAppend(path);
-    QDir().mkpath(info.absolutePath());
     QFile file(path);
-    // Append mode: every write lands at the file's end, even with another copy of the
-    // program writing; unbuffered, so the line reaches the system in one write.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
+    if (!openForAppending(file))
         throw cannotAppend(path);
     QByteArray bytes;
     if (file.size() == 0)
         bytes = QByteArray(ProbesHeader) + '\n';
-    else if (!file.seek(file.size() - 1) || file.read(1) != "\n")
+    else if (!endsWithLineEnd(file))
         bytes = "\n";
     bytes += encodeProbeLine(probe);
-    if (file.write(bytes) != bytes.size() || !file.flush())
+    if (!writeWhole(file, bytes))
         throw cannotAppend(path);
 }
 
 ProbesReading readProbes(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    if (!QFileInfo::exists(path))
         return {};
     // A directory, FIFO or device holds no probes; reading a FIFO would block for ever.
     QFile file(path);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
         return {{}, false};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -2,10 +2,10 @@
 #include "probereportview.h"
 
 #include "game/errors.h"
+#include "record/regularfile.h"
 #include "ui/fonts.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPageSize>
 #include <QPainter>
@@ -189,8 +189,7 @@ void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &
 void saveProtocolPdf(const QString &path, const ProbeReport &report)
 {
     // A FIFO or a device would take the protocol away unseen, or block on opening.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
+    if (!zorkan::isRegularFileOrMissing(path))
         throw cannotSave(path);
     QPdfWriter writer(path);
     writer.setPageSize(QPageSize(QPageSize::A4));
