@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "historyfile.h"
 
-#include "appendfile.h"
 #include "game/errors.h"
+#include "keptfile.h"
 #include "record/regularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -106,18 +105,10 @@ void appendFinishedGame(const QString &path, const HistoryEntry &entry)
 
 HistoryReading readHistory(const QString &path, int splitTimesPerSize)
 {
-    if (!QFileInfo::exists(path))
-        return {};
-    // A directory, FIFO or device is no history; reading a FIFO would block for ever.
-    QFile file(path);
-    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readKeptFile(path);
+    if (!bytes)
         return {{}, false};
-    // Copied, not mapped: a mapping of a file that something else cuts short would end
-    // the program, and a copy of even 100,000 games costs a few milliseconds.
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, false};
-    return {decodeHistory(bytes, splitTimesPerSize), true};
+    return {decodeHistory(*bytes, splitTimesPerSize), true};
 }
 
 void clearHistory(const QString &path)

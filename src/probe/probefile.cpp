@@ -2,9 +2,8 @@
 #include "probefile.h"
 
 #include "game/errors.h"
-#include "history/appendfile.h"
+#include "history/keptfile.h"
 #include "probeformat.h"
-#include "record/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,16 +52,10 @@ void appendProbe(const QString &path, const Probe &probe)
 
 ProbesReading readProbes(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return {};
-    // A directory, FIFO or device holds no probes; reading a FIFO would block for ever.
-    QFile file(path);
-    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> bytes = readKeptFile(path);
+    if (!bytes)
         return {{}, false};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, false};
-    return {decodeProbes(bytes), true};
+    return {decodeProbes(*bytes), true};
 }
 
 } // namespace zorkan

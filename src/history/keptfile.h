@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Appending lines to the files the program only ever appends to: the history and the probes.
+// The files the program only ever appends to and reads whole: the history and the probes.
 #pragma once
 
 #include <QByteArray>
+#include <QString>
+
+#include <optional>
 
 class QFile;
 
@@ -20,5 +23,11 @@ bool endsWithLineEnd(QFile &file);
 
 // Writes the bytes in one write and flushes; false when not all of them reached the file.
 bool writeWhole(QFile &file, const QByteArray &bytes);
+
+// The whole file: empty when nothing is there, nullopt when something is that cannot be
+// read (a folder, a FIFO or a device, which would block for ever; an unreadable file).
+// Copied, not mapped: a mapping of a file that something else cuts short would end the
+// program, and a copy of even 100,000 games costs a few milliseconds.
+std::optional<QByteArray> readKeptFile(const QString &path);
 
 } // namespace zorkan

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "appendfile.h"
+#include "keptfile.h"
 
 #include "record/regularfile.h"
 
@@ -25,6 +25,19 @@ bool endsWithLineEnd(QFile &file)
 bool writeWhole(QFile &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size() && file.flush();
+}
+
+std::optional<QByteArray> readKeptFile(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return QByteArray();
+    QFile file(path);
+    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 } // namespace zorkan
