@@ -244,8 +244,16 @@ void TForm1::LayoutCells()
         right = std::max(right, left + board.CellWidth);
         bottom = std::max(bottom, top + board.CellHeight);
     }
-    // The board fits its cells and its 1-pixel bevel.
-    MP->setFixedSize(right + 1, bottom + 1);
+    // The board fits its cells and its 1-pixel bevel, up to eight screens each way. Window
+    // managers keep a tenth of every window on the screen: openbox pushes a window more than
+    // ten screens tall (or wide) up (or left) by the excess, its title bar and menu with it,
+    // and moves every later request back there. Eight screens leave the ninth for the menu,
+    // the strip and the status line, the tenth for the frame; what is cut off lay far off
+    // the screen anyway.
+    QSize shown(right + 1, bottom + 1);
+    if (const QScreen *where = zorkan::screenOf(this))
+        shown = shown.boundedTo(where->availableGeometry().size() * 8);
+    MP->setFixedSize(shown);
     fixationDot->place(board.CellHeight);
 }
 
