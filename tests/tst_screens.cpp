@@ -134,9 +134,9 @@ private slots:
             QVERIFY(area.contains(button));
     }
 
-    // Window managers keep a tenth of a window on every monitor it crosses, pushing a taller
-    // one's title bar and menu above the screen: the largest board, which from the left
-    // screen crosses all three, keeps its window under ten times the smallest each way.
+    // Window managers keep a tenth of a window on the monitor holding most of it, pushing a
+    // taller one's title bar and menu above the screen: the largest board, which from the
+    // left screen crosses all three, keeps its window under ten times the smallest each way.
     void largestBoardStaysUnderTenTimesTheSmallestScreen()
     {
         WindowFixture fixture;
