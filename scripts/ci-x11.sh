@@ -11,6 +11,7 @@ set -euo pipefail
 build_dir=${1:-build/release}
 game="$build_dir/zorkan"
 [[ -x $game ]] || { echo "FAIL: $game is not built"; exit 1; }
+command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (make ci-deps installs it)"; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=""
