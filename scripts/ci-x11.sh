@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # On a real X server (Xvfb): starts the built game and checks that its window appears
-# titled exactly "Зоркан", then runs the widget tests there instead of offscreen.
+# titled exactly "Зоркан" and that a board far larger than the screen starts with its
+# top-left corner on the screen, once with no window manager and once under openbox (a
+# small real one, started here and stopped at the end); then runs the widget tests there
+# instead of offscreen.
 # Usage: ci-x11.sh BUILD_DIR
 set -euo pipefail
 
 build_dir=${1:-build/release}
 game="$build_dir/zorkan"
 [[ -x $game ]] || { echo "FAIL: $game is not built"; exit 1; }
+command -v openbox >/dev/null || { echo "FAIL: openbox is not installed (make ci-deps installs it)"; exit 1; }
 
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+wm_pid=""
 cleanup() {
     [[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null || true
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null || true
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
@@ -44,7 +50,8 @@ start_game() {
     game_pid=$!
     window=""
     for _ in $(seq 100); do
-        window=$(x11_tool xwininfo -root -tree 2>/dev/null | awk '/"Зоркан"/ {print $1; exit}')
+        # awk reads to the end: a pipe closed early would fail xwininfo, and with it the script.
+        window=$(x11_tool xwininfo -root -tree 2>/dev/null | awk '/"Зоркан"/ && !found {print $1; found = 1}')
         [[ -n $window ]] && break
         kill -0 "$game_pid" 2>/dev/null || { echo "FAIL: the game exited"; cat "$work/game.log"; exit 1; }
         sleep 0.1
@@ -58,34 +65,69 @@ stop_game() {
     game_pid=""
 }
 
-start_game "$work/config"
+# window_checks WHERE: the window's title, and a huge stored board's top-left corner on the
+# screen. Under a window manager that is the frame's corner, title bar included: the
+# window's own corner lies inside it by the frame's left and top borders.
+window_checks() {
+    local where=$1
+    start_game "$work/config"
+    title=$(x11_tool xprop -id "$window" _NET_WM_NAME)
+    expected='_NET_WM_NAME(UTF8_STRING) = "Зоркан"'
+    if [[ $title != "$expected" ]]; then
+        echo "FAIL: $where, the window title is [$title], expected [$expected]"
+        exit 1
+    fi
+    echo "PASS: $where, the game shows a window titled exactly \"Зоркан\" on $DISPLAY ($(x11_tool xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}'))"
+    stop_game
 
-title=$(x11_tool xprop -id "$window" _NET_WM_NAME)
-expected='_NET_WM_NAME(UTF8_STRING) = "Зоркан"'
-if [[ $title != "$expected" ]]; then
-    echo "FAIL: window title is [$title], expected [$expected]"
-    exit 1
-fi
-echo "PASS: the game shows a window titled exactly \"Зоркан\" on $DISPLAY ($(x11_tool xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}'))"
+    # A stored board of 10 x 10 cells of 1000 pixels is far larger than the screen: the
+    # window must still start with its top-left corner, and so its menu and START, on it.
+    start_game "$work/huge"
+    local border_left=0 border_top=0
+    if [[ -n $wm_pid ]]; then
+        for _ in $(seq 50); do
+            read -r border_left border_top < <(x11_tool xprop -id "$window" _NET_FRAME_EXTENTS |
+                awk -F'[=,]' '/= / {print $2 + 0, $4 + 0}') || true
+            [[ -n $border_top ]] && break
+            sleep 0.1
+        done
+        [[ -n $border_top ]] || { echo "FAIL: $where, the window manager gave the window no frame"; exit 1; }
+    fi
+    sleep 0.5
+    read -r left top < <(x11_tool xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
+    size=$(x11_tool xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}')
+    left=$((left - border_left))
+    top=$((top - border_top))
+    if ((left < 0 || top < 0 || left >= 1024 || top >= 768)); then
+        echo "FAIL: $where, with a 10 x 10 board of 1000-pixel cells the window's top-left corner (frame included) is at $left,$top, off the 1024 x 768 screen"
+        exit 1
+    fi
+    echo "PASS: $where, with a 10 x 10 board of 1000-pixel cells (window ${size% }) the top-left corner (frame included) is on the screen, at $left,$top"
+    stop_game
+}
 
-stop_game
-
-# A stored board of 10 x 10 cells of 1000 pixels is far larger than the screen: the
-# window must still start with its top-left corner, and so its menu and START, on it.
 mkdir -p "$work/huge/zorkan"
 # The record file: six lines, every byte plus 51, then a plain CR LF.
 perl -e 'print map({ chr((ord($_) + 51) % 256) } split(//, "X\r\n99\r\n1000\r\n1000\r\n10\r\n10\r\n")), "\r\n"' \
     >"$work/huge/zorkan/mem.cfg"
-start_game "$work/huge"
-sleep 0.5
-read -r left top < <(x11_tool xwininfo -id "$window" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
-size=$(x11_tool xwininfo -id "$window" | awk '/Width|Height/ {printf "%s ", $2}')
-if ((left < 0 || top < 0 || left >= 1024 || top >= 768)); then
-    echo "FAIL: with a 10 x 10 board of 1000-pixel cells the window's top-left corner is at $left,$top, off the 1024 x 768 screen"
-    exit 1
-fi
-echo "PASS: with a 10 x 10 board of 1000-pixel cells (window ${size% }) the top-left corner is on the screen, at $left,$top"
-stop_game
+
+window_checks "with no window manager"
+
+# openbox, with its own settings from /etc/xdg: the caller's are left out. It is ready once
+# it names itself on the root window.
+XDG_CONFIG_HOME="$work/wm" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 50); do
+    x11_tool xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || { echo "FAIL: openbox exited"; cat "$work/openbox.log"; exit 1; }
+    sleep 0.1
+done
+x11_tool xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "FAIL: openbox did not start"; cat "$work/openbox.log"; exit 1; }
+window_checks "under openbox"
+kill "$wm_pid" 2>/dev/null || true
+wait "$wm_pid" 2>/dev/null || true
+wm_pid=""
 
 # The widget tests again, through the xcb platform: real windows, focus and input.
 # Every test class the program holds: given none, it lists them.

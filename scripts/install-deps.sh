@@ -10,7 +10,8 @@ set -euo pipefail
 build_packages=(cmake ninja-build g++ make pkg-config qt6-base-dev qt6-svg-dev libxkbcommon-dev
     qt6-translations-l10n fonts-liberation fonts-liberation2 fonts-dejavu-core)
 # libbenchmark-dev is for the benchmarks, which `make bench` builds after `ci`.
-ci_packages=(clang libclang-rt-14-dev xvfb xauth x11-utils libxcb1-dev
+# openbox is the window manager the X11 checks also run under.
+ci_packages=(clang libclang-rt-14-dev xvfb xauth x11-utils libxcb1-dev openbox
     desktop-file-utils appstream dpkg-dev file libbenchmark-dev)
 
 case "${1:-build}" in

@@ -461,7 +461,10 @@ private slots:
     }
 
     // A board larger than the screen puts the window's top-left corner at the screen's,
-    // so the menu, START and the time box stay reachable.
+    // so the menu, START and the time box stay reachable. Window managers keep a tenth of
+    // a window on the screen and push one over ten screens tall above it, title bar and
+    // menu with it: the largest board keeps the window under ten screens each way, its
+    // cells as stored.
     void windowLargerThanTheScreenStartsAtItsTopLeft()
     {
         WindowFixture fixture;
@@ -474,6 +477,12 @@ private slots:
         QCOMPARE(form.pos(), area.topLeft());
         QVERIFY(fixture.show());
         QCOMPARE(form.frameGeometry().topLeft(), area.topLeft());
+        // The offscreen screen is 800 x 800, the board 10,002 pixels each way.
+        QCOMPARE(form.MP->size(), area.size() * 8);
+        QVERIFY(form.frameGeometry().width() < area.width() * 10);
+        QVERIFY(form.frameGeometry().height() < area.height() * 10);
+        QCOMPARE(form.Cells[100]->geometry(), QRect(9001, 9001, 1000, 1000));
+        QCOMPARE(form.game().CellWidth, 1000);
     }
 
     // A new board keeps the top-left corner only while the window still fits there.

@@ -179,6 +179,26 @@ private slots:
         QVERIFY2(board.width() >= 7 * 40, qPrintable(QString::number(board.width())));
     }
 
+    // Window managers keep a tenth of a window on the monitor holding most of it, pushing a
+    // taller one's title bar and menu above the screen: the largest board, which from the
+    // left screen crosses all three, keeps its window under ten times the smallest each way.
+    void largestBoardStaysUnderTenTimesTheSmallestScreen()
+    {
+        WindowFixture fixture;
+        zorkan::Game &game = fixture.window->game();
+        game.CellWidth = game.CellHeight = 1000;
+        game.Columns = game.Rows = 10;
+        fixture.window->SaveRecord();
+        fixture.open(1024);
+        TForm1 &form = *fixture.window;
+        form.centreOnPrimaryScreen();
+        QVERIFY(fixture.show());
+        QCOMPARE(form.MP->size(), QSize(8 * 640, 8 * 480));
+        QVERIFY(form.frameGeometry().width() < 10 * 640);
+        QVERIFY(form.frameGeometry().height() < 10 * 480);
+        QCOMPARE(form.frameGeometry().topLeft(), QPoint(0, 0));
+    }
+
     // Where it fits on the game's screen, the new-record dialog keeps its own place.
     void newRecordDialogKeepsItsPlaceWhereItFits()
     {

@@ -250,8 +250,17 @@ void TForm1::LayoutCells()
         right = std::max(right, left + board.CellWidth);
         bottom = std::max(bottom, top + board.CellHeight);
     }
-    // The board fits its cells and its 1-pixel bevel.
-    MP->setFixedSize(right + 1, bottom + 1);
+    // The board fits its cells and its 1-pixel bevel, up to eight screens each way. Window
+    // managers keep a tenth of every window on the screen: openbox pushes a window more than
+    // ten screens tall (or wide) up (or left) by the excess, its title bar and menu with it,
+    // and moves every later request back there. It goes by the monitor that holds most of
+    // the window, which for a window this large need not be the one it starts on, so the
+    // smallest screen counts. Eight screens leave the ninth for the menu, the strip and the
+    // status line, the tenth for the frame; what is cut off lay far off the screen anyway.
+    QSize shown(right + 1, bottom + 1);
+    for (const QScreen *screen : QGuiApplication::screens())
+        shown = shown.boundedTo(screen->availableGeometry().size() * 8);
+    MP->setFixedSize(shown);
     placeFixationDot();
 }
 
