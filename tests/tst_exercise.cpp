@@ -9,6 +9,8 @@
 #include "testregistry.h"
 #include "testsupport.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
@@ -407,6 +409,13 @@ private slots:
         zorkan::saveExercise(file, chosen);
         QCOMPARE(zorkan::loadExercise(file), chosen);
         QVERIFY(zorkan::testing::writeFile(file, "[exercise]\nvariant=letters+shuffle+dot\n"));
+        // QSettings reads a file again only when its size or time changed; the edit has the
+        // saved line's size and may fall in the same millisecond, as a hand edit never does.
+        QFile edited(file);
+        QVERIFY(edited.open(QIODevice::ReadWrite));
+        QVERIFY(edited.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                   QFileDevice::FileModificationTime));
+        edited.close();
         QCOMPARE(zorkan::loadExercise(file), Exercise{});
     }
 };
