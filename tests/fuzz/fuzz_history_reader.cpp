@@ -98,8 +98,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(map.medianMilliseconds.size() ==
                     (map.games > 0 ? size_t(size.columns * size.rows) : 0),
                 "field map cells");
-        require(zorkan::fieldMap(latest, size).medianMilliseconds ==
-                    zorkan::fieldMap(sized, size, Latest).medianMilliseconds,
+        // A field map shows one size and exercise: reading only the latest split times of
+        // each keeps all that its map takes.
+        const zorkan::Exercise shown = sized.back().variant;
+        const auto gamesShown = [&shown,
+                                 board = size](const std::vector<zorkan::HistoryEntry> &from) {
+            std::vector<zorkan::HistoryEntry> alike;
+            for (const zorkan::HistoryEntry &game : from) {
+                if (game.columns == board.columns && game.rows == board.rows &&
+                    game.variant == shown)
+                    alike.push_back(game);
+            }
+            return alike;
+        };
+        require(zorkan::fieldMap(gamesShown(latest), size).medianMilliseconds ==
+                    zorkan::fieldMap(gamesShown(sized), size, Latest).medianMilliseconds,
                 "field map from the latest split times");
     }
 
