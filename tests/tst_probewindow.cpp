@@ -60,8 +60,9 @@ struct ProbeFixture : WindowFixture
     }
 
     // Plays the table shown: Space, then each find stepMs after the one before; a miss
-    // on the second item's cell first when miss is set.
-    void playTable(ProbeWindow *probe, int stepMs, bool miss)
+    // on the second item's cell first when miss is set. With questionMs, Escape after the
+    // first find asks whether to stop, and the question stays open that long before No.
+    void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0)
     {
         QVERIFY(probe->tableStart->isVisible());
         QTest::keyClick(probe, Qt::Key_Space);
@@ -72,6 +73,13 @@ struct ProbeFixture : WindowFixture
         for (const int cell : sheet.orderCells) {
             time += stepMs;
             clickCell(probe, cell);
+            if (questionMs > 0 && cell == sheet.orderCells.front()) {
+                whenModalOpens<QMessageBox>([this, questionMs](QMessageBox *box) {
+                    time += questionMs;
+                    box->button(QMessageBox::No)->click();
+                });
+                QTest::keyClick(probe, Qt::Key_Escape);
+            }
         }
     }
 
@@ -105,7 +113,8 @@ private slots:
             for (int t = 0; t < zorkan::SchulteTables; ++t) {
                 // Time spent on the page before a table never counts.
                 fixture.time += 5000;
-                fixture.playTable(probe, 400 + 20 * t, t == 1);
+                // Nor does the time a question to stop stays open.
+                fixture.playTable(probe, 400 + 20 * t, t == 1, t == 2 ? 7000 : 0);
             }
             resultShown =
                 probe->resultView->isVisible() && probe->resultView->report().figures.size() == 3;

@@ -352,13 +352,22 @@ void ProbeWindow::keyPressEvent(QKeyEvent *event)
 void ProbeWindow::reject()
 {
     if (underWay()) {
+        // The question is no part of a table's time: its clock stands while it is asked
+        // and goes on from there.
+        const bool timing = m_pages->currentIndex() == TablePage;
+        const qint64 asked = now();
+        m_ticker->stop();
         const auto answer =
             QMessageBox::question(this, zorkan::probeTitle(m_kind),
                                   QStringLiteral("Прервать пробу? Её результат не сохранится."),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-        if (answer != QMessageBox::Yes)
+        if (answer != QMessageBox::Yes) {
+            if (timing) {
+                m_tableStarted += now() - asked;
+                m_ticker->start();
+            }
             return;
-        m_ticker->stop();
+        }
     }
     QDialog::reject();
 }
