@@ -12,11 +12,9 @@
 #include <QTest>
 
 #include <csignal>
-#include <fcntl.h>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using zorkan::HistoryEntry;
 
@@ -26,6 +24,7 @@ using zorkan::testing::errorFrom;
 using zorkan::testing::FileSizeLimit;
 
 using zorkan::testing::fileContents;
+using zorkan::testing::NotARegularFile;
 using zorkan::testing::writeFile;
 
 namespace {
@@ -143,33 +142,21 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
-        int pipeReader = -1;
         std::vector<HistoryEntry> earlier;
         std::optional<FileSizeLimit> full;
-        if (kind == QLatin1String("directory")) {
-            QVERIFY(QDir().mkpath(path));
-        } else if (kind == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-            // A reader that never waits, so that no opening for writing can block the test.
-            pipeReader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-            QVERIFY(pipeReader >= 0);
-        } else if (kind == QLatin1String("device")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
-        } else {
+        const NotARegularFile taken(path, kind);
+        if (kind == QLatin1String("disk full")) {
             zorkan::appendFinishedGame(path, gameOfTenths(5));
             earlier.push_back(gameOfTenths(5));
             // Room for part of the next line only.
             full.emplace(rlim_t(QFileInfo(path).size() + 10));
             QVERIFY(full->active());
+        } else {
+            QVERIFY(taken.made());
         }
         const QString error = errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); });
         full.reset();
-        if (pipeReader >= 0) {
-            char byte = 0;
-            const ssize_t got = ::read(pipeReader, &byte, 1);
-            ::close(pipeReader);
-            QVERIFY2(got <= 0, "the game went into the pipe");
-        }
+        QVERIFY2(taken.pipeStayedEmpty(), "the game went into the pipe");
         QCOMPARE(error, QStringLiteral("Не удалось записать игру в историю %1").arg(path));
         if (kind == QLatin1String("disk full"))
             QCOMPARE(zorkan::readHistory(path).games, earlier);

@@ -15,10 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using zorkan::Probe;
 using zorkan::testing::EnvironmentOverride;
@@ -26,6 +24,7 @@ using zorkan::testing::errorFrom;
 using zorkan::testing::fileContents;
 using zorkan::testing::FileSizeLimit;
 using zorkan::testing::gorbovProbe;
+using zorkan::testing::NotARegularFile;
 using zorkan::testing::schulteProbe;
 using zorkan::testing::writeFile;
 
@@ -198,33 +197,22 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("probes.csv"));
-        int pipeReader = -1;
         std::vector<Probe> earlier;
         std::optional<FileSizeLimit> full;
-        if (kind == QLatin1String("directory")) {
-            QVERIFY(QDir().mkpath(path));
-        } else if (kind == QLatin1String("fifo")) {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-            pipeReader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-            QVERIFY(pipeReader >= 0);
-        } else if (kind == QLatin1String("device")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
-        } else {
+        const NotARegularFile taken(path, kind);
+        if (kind == QLatin1String("disk full")) {
             earlier.push_back(gorbovProbe("Б", {300, 280, 805}, Finished));
             zorkan::appendProbe(path, earlier.back());
             full.emplace(rlim_t(QFileInfo(path).size() + 10));
             QVERIFY(full->active());
+        } else {
+            QVERIFY(taken.made());
         }
         const QString error = errorFrom([&] {
             zorkan::appendProbe(path, schulteProbe("А", {1, 2, 3, 4, 5}, Finished));
         });
         full.reset();
-        if (pipeReader >= 0) {
-            char byte = 0;
-            const ssize_t got = ::read(pipeReader, &byte, 1);
-            ::close(pipeReader);
-            QVERIFY2(got <= 0, "the probe went into the pipe");
-        }
+        QVERIFY2(taken.pipeStayedEmpty(), "the probe went into the pipe");
         QCOMPARE(error, QStringLiteral("Не удалось записать пробу в файл %1").arg(path));
         if (kind == QLatin1String("disk full"))
             QCOMPARE(zorkan::readProbes(path).probes, earlier);
