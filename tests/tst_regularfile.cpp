@@ -6,6 +6,8 @@
 #include "history/exercisechoice.h"
 #include "history/historyfile.h"
 #include "history/settingsfile.h"
+#include "probe/probefile.h"
+#include "probesupport.h"
 #include "record/recordfile.h"
 #include "record/regularfile.h"
 #include "testregistry.h"
@@ -76,6 +78,9 @@ void saveTo(const QString &file, const QString &path)
         (void)zorkan::saveExercise(path, zorkan::Exercise{zorkan::ExerciseKind::Reverse});
     } else if (file == QLatin1String("daily goal")) {
         (void)zorkan::saveDailyGoal(path, 5);
+    } else if (file == QLatin1String("probes")) {
+        zorkan::appendProbe(path,
+                            zorkan::testing::schulteProbe(QStringLiteral("А"), {1, 2, 3, 4, 5}));
     } else {
         zorkan::appendFinishedGame(path, zorkan::HistoryEntry{1797316867, 0, 6, 4, 85, 85, 99, 0});
     }
@@ -100,6 +105,7 @@ private slots:
             {QStringLiteral("exercise"), QStringLiteral("Не удалось сохранить настройки в %1")},
             {QStringLiteral("daily goal"), QStringLiteral("Не удалось сохранить настройки в %1")},
             {QStringLiteral("history"), QStringLiteral("Не удалось записать игру в историю %1")},
+            {QStringLiteral("probes"), QStringLiteral("Не удалось записать пробу в файл %1")},
         };
         for (const auto &[file, message] : files) {
             for (const char *target :
