@@ -1,22 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "fieldmap.h"
 
+#include "median.h"
+
 #include <algorithm>
 
 namespace zorkan {
 
 namespace {
-
-double medianOf(std::vector<int> &values)
-{
-    const size_t middle = values.size() / 2;
-    std::nth_element(values.begin(), values.begin() + qsizetype(middle), values.end());
-    const double upper = values[middle];
-    if (values.size() % 2)
-        return upper;
-    const double lower = *std::max_element(values.begin(), values.begin() + qsizetype(middle));
-    return (lower + upper) / 2;
-}
 
 // The mean of the medians of the cells that pass the test, or none when none does.
 template <typename Test> std::optional<double> meanOfCells(const FieldMap &map, Test test)

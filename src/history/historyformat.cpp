@@ -242,6 +242,14 @@ std::optional<std::pair<qint64, int>> finishedTimeValue(QByteArrayView text)
     return finishedTime(text);
 }
 
+LocalMoment localMoment(qint64 finishedUtc, int utcOffsetSeconds)
+{
+    const qint64 local = finishedUtc + utcOffsetSeconds;
+    // Rounded down, also before 1970.
+    const qint64 days = local / SecondsPerDay - (local % SecondsPerDay < 0 ? 1 : 0);
+    return {QDate::fromJulianDay(days + UnixEpochJulianDay), int(local - days * SecondsPerDay)};
+}
+
 QByteArray encodeHistoryLine(const HistoryEntry &entry)
 {
     QByteArray line = finishedTimeText(entry.finishedUtc, entry.utcOffsetSeconds);

@@ -81,6 +81,15 @@ QByteArray finishedTimeText(qint64 finishedUtc, int utcOffsetSeconds);
 // nothing when it is no such text.
 std::optional<std::pair<qint64, int>> finishedTimeValue(QByteArrayView text);
 
+// A finish's local calendar day and the seconds into it, in the offset it was recorded
+// with (days before 1970 included): where and when it was played, whatever the zone now.
+struct LocalMoment
+{
+    QDate date;
+    int secondsOfDay = 0;
+};
+LocalMoment localMoment(qint64 finishedUtc, int utcOffsetSeconds);
+
 // The entry's line, ending in LF, in the same bytes whatever the locale:
 // "2026-12-15T09:41:07+03:00,3,3,85,85,4.2,2,classic,310 750 ... 4213,5 1 ... 9\n"
 // (another exercise's name in place of "classic", see Exercise::variantName),

@@ -8,22 +8,17 @@ namespace zorkan {
 namespace {
 
 constexpr qint64 DaySeconds = 86400;
-// QDate's Julian day of 1970-01-01.
-constexpr qint64 EpochJulianDay = 2440588;
 
 qint64 julianDayOf(const HistoryEntry &game)
 {
-    const qint64 local = game.finishedUtc + game.utcOffsetSeconds;
-    // Rounded down, also before 1970.
-    const qint64 days = local / DaySeconds - (local % DaySeconds < 0 ? 1 : 0);
-    return days + EpochJulianDay;
+    return localMoment(game.finishedUtc, game.utcOffsetSeconds).date.toJulianDay();
 }
 
 } // namespace
 
 QDate gameDay(const HistoryEntry &game)
 {
-    return QDate::fromJulianDay(julianDayOf(game));
+    return localMoment(game.finishedUtc, game.utcOffsetSeconds).date;
 }
 
 TrainingDays trainingDays(const std::vector<HistoryEntry> &games, QDate today)

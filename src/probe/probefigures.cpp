@@ -2,6 +2,7 @@
 #include "probefigures.h"
 
 #include "game/numbertext.h"
+#include "history/median.h"
 #include "history/statisticstext.h"
 
 #include <QtMath>
@@ -12,13 +13,6 @@
 namespace zorkan {
 
 namespace {
-
-double medianOfValues(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // The milliseconds between a table's first and last finds, and how many finds they span.
 std::pair<double, int> findsAfterTheFirst(const ProbeTable &table)
@@ -155,13 +149,13 @@ std::optional<UsualLevel> usualLevel(const std::vector<double> &values)
 {
     if (int(values.size()) < MinUsualProbes)
         return std::nullopt;
-    const std::vector<double> latest(values.end() - std::min<qsizetype>(values.size(), UsualProbes),
-                                     values.end());
-    const double median = medianOfValues(latest);
+    std::vector<double> latest(values.end() - std::min<qsizetype>(values.size(), UsualProbes),
+                               values.end());
+    const double median = medianOf(latest);
     std::vector<double> deviations;
     for (const double value : latest)
         deviations.push_back(std::abs(value - median));
-    const double band = UsualBandDeviations * medianOfValues(deviations);
+    const double band = UsualBandDeviations * medianOf(deviations);
     return UsualLevel{int(latest.size()), median, median - band, median + band};
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "probereport.h"
 
+#include "history/historyformat.h"
 #include "history/statisticstext.h"
 
 #include <QDate>
@@ -18,16 +19,12 @@ QString probeMissesText(int misses)
 
 QString probeFinishedText(const Probe &probe)
 {
-    // By hand from the Julian day: a list of thousands of probes shows one per row, and
+    // By hand from the day: a list of thousands of probes shows one per row, and
     // QDateTime's formatting costs more than the rest of a row.
-    constexpr qint64 SecondsPerDay = 86400;
-    constexpr qint64 UnixEpochJulianDay = 2440588;
-    const qint64 local = probe.finishedUtc + probe.utcOffsetSeconds;
-    const qint64 day = local >= 0 ? local / SecondsPerDay : (local + 1) / SecondsPerDay - 1;
-    const int seconds = int(local - day * SecondsPerDay);
-    const QDate date = QDate::fromJulianDay(day + UnixEpochJulianDay);
+    const LocalMoment finished = localMoment(probe.finishedUtc, probe.utcOffsetSeconds);
+    const QDate &date = finished.date;
     return QString::asprintf("%02d.%02d.%04d %02d:%02d", date.day(), date.month(), date.year(),
-                             seconds / 3600, seconds / 60 % 60);
+                             finished.secondsOfDay / 3600, finished.secondsOfDay / 60 % 60);
 }
 
 ProbeReport probeReport(const std::vector<Probe> &probes, size_t index)
