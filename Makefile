@@ -19,7 +19,7 @@ TEST_ENV := QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps ci-deps build game display run test fuzz benchmarks bench statistics-picture install package clean
+.PHONY: deps ci-deps build game display run test standalone fuzz benchmarks bench statistics-picture install package clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -47,6 +47,14 @@ display:
 
 test: build
 	cd $(BUILD_DIR) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Every file compiled on its own, without the unity files and precompiled headers that
+# speed the usual build up and could hide a missing include; the tests then run as usual.
+standalone: ci-deps
+	cmake -S . -B build/standalone -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZORKAN_UNITY_BUILD=OFF \
+		-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DZORKAN_REQUIRE_BENCHMARKS=ON
+	cmake --build build/standalone -j $(JOBS) --target all benchmarks statistics_screenshot
+	cd build/standalone && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
 
 # Coverage-guided fuzzing of the record, history and probes file readers (clang +
 # libFuzzer), each for FUZZ_SECONDS. Prints a summary per reader; libFuzzer's own output

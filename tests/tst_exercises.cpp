@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "game/numbertext.h"
+#include "statuslabel.h"
 
 #include <QLabel>
 #include <QLineEdit>
