@@ -713,6 +713,64 @@ private slots:
         QCOMPARE(form.game().CellWidth, 50);
     }
 
+    // The panel's frame is an etched groove two pixels wide, in the colours of the box's
+    // palette: dark then light from the outside in on the top and left edges, light then
+    // dark on the bottom and right; inside it the box's background.
+    void aboutPanelIsFramedByAGroove_data()
+    {
+        QTest::addColumn<bool>("darkPalette");
+        QTest::newRow("application palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    void aboutPanelIsFramedByAGroove()
+    {
+        QFETCH(bool, darkPalette);
+        TAboutBox box(nullptr);
+        if (darkPalette) {
+            QPalette colours = box.palette();
+            colours.setColor(QPalette::Window, QColor(45, 45, 45));
+            colours.setColor(QPalette::Light, QColor(90, 90, 90));
+            colours.setColor(QPalette::Dark, QColor(20, 20, 20));
+            box.setPalette(colours);
+        }
+        QVERIFY(showActive(box));
+        // As the grabbed image holds them: 8 bits a channel.
+        const auto colourOf = [&box](QPalette::ColorRole role) {
+            return QColor(box.palette().color(role).rgb());
+        };
+        const QColor dark = colourOf(QPalette::Dark);
+        const QColor light = colourOf(QPalette::Light);
+        const QColor background = colourOf(QPalette::Window);
+        QVERIFY(dark != light && dark != background && light != background);
+        QCOMPARE(box.Panel1->geometry(), QRect(8, 8, 281, 137));
+
+        const QImage image = box.grab().toImage();
+        const QRect panel = box.Panel1->geometry();
+        const auto colourAt = [&image](int x, int y) {
+            return QColor(image.pixel(x, y));
+        };
+        // Along each edge, clear of the corners and of the panel's labels.
+        for (int x = panel.left() + 2; x <= panel.right() - 2; ++x) {
+            QCOMPARE(colourAt(x, panel.top()), dark);
+            QCOMPARE(colourAt(x, panel.top() + 1), light);
+            QCOMPARE(colourAt(x, panel.top() + 2), background);
+            QCOMPARE(colourAt(x, panel.bottom()), light);
+            QCOMPARE(colourAt(x, panel.bottom() - 1), dark);
+            QCOMPARE(colourAt(x, panel.bottom() - 2), background);
+        }
+        for (int y = panel.top() + 2; y <= panel.bottom() - 2; ++y) {
+            QCOMPARE(colourAt(panel.left(), y), dark);
+            QCOMPARE(colourAt(panel.left() + 1, y), light);
+            QCOMPARE(colourAt(panel.left() + 2, y), background);
+            QCOMPARE(colourAt(panel.right(), y), light);
+            QCOMPARE(colourAt(panel.right() - 1, y), dark);
+            QCOMPARE(colourAt(panel.right() - 2, y), background);
+        }
+        // Outside the panel, the box's own background.
+        QCOMPARE(colourAt(panel.left() - 1, panel.center().y()), background);
+        QCOMPARE(colourAt(panel.right() + 1, panel.center().y()), background);
+    }
+
     void contactLinkOpensMailAndTurnsPurple()
     {
         LinkCatcher catcher;
