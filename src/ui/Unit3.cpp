@@ -62,7 +62,7 @@ const QIcon &programIcon()
 
 // A panel framed by an etched groove, a lowered bevel around a raised one: dark then light
 // on the top and left, light then dark on the bottom and right. Drawn here rather than by
-// the style, so that every style shows the same groove.
+// the style: Adwaita, for one, draws no sunken box at all.
 class EtchedPanel final : public QFrame
 {
 public:
