@@ -266,19 +266,29 @@ private slots:
         QCOMPARE(box->text(), kept);
     }
 
+    void pastedNonNumberIsReportedOnLeaving_data()
+    {
+        QTest::addColumn<bool>("height");
+        QTest::newRow("width") << false;
+        QTest::newRow("height") << true;
+    }
     void pastedNonNumberIsReportedOnLeaving()
     {
+        QFETCH(bool, height);
         WindowFixture fixture;
         TForm3 dialog(*fixture.window);
         QVERIFY(showActive(dialog));
-        dialog.Edit1->setFocus();
-        dialog.Edit1->setText(QStringLiteral("4x"));
+        QLineEdit *box = height ? dialog.Edit2 : dialog.Edit1;
+        box->setFocus();
+        box->setText(QStringLiteral("4x"));
         ErrorBoxCatcher errors;
         errors.expectOne();
-        QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(errors.seen, 1);
         QCOMPARE(errors.text, QStringLiteral("'4x' is not a valid integer value."));
-        // The copy into the height is skipped.
-        QCOMPARE(dialog.Edit2->text(), QStringLiteral("85"));
+        QCOMPARE(box->text(), QStringLiteral("4x"));
+        // Leaving the width, the copy into the height is skipped.
+        QCOMPARE(dialog.Edit2->text(), height ? QStringLiteral("4x") : QStringLiteral("85"));
     }
 
     void presetsFillAndLockTheCounts()
