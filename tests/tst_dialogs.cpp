@@ -113,7 +113,7 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("12"));
     }
 
-    void leavingTheWidthKeepsAtLeastThirtyAndSquaresTheCells_data()
+    void leavingTheWidthKeepsItWithinBoundsAndSquaresTheCells_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("width");
@@ -123,10 +123,14 @@ private slots:
                             << "30";
         QTest::newRow("64") << "64"
                             << "64";
+        QTest::newRow("1000") << "1000"
+                              << "1000";
+        QTest::newRow("1500") << "1500"
+                              << "1000";
         QTest::newRow("empty stays empty") << ""
                                            << "";
     }
-    void leavingTheWidthKeepsAtLeastThirtyAndSquaresTheCells()
+    void leavingTheWidthKeepsItWithinBoundsAndSquaresTheCells()
     {
         QFETCH(QString, typed);
         QFETCH(QString, width);
@@ -140,6 +144,91 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), dialog.Edit2);
         QCOMPARE(dialog.Edit1->text(), width);
         QCOMPARE(dialog.Edit2->text(), width);
+    }
+
+    // Leaving the height by Tab or by clicking Применить shows the height the cells get.
+    void leavingTheHeightKeepsItWithinBounds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byApply");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("10, Tab") << "10" << false << "30";
+        QTest::newRow("10, Применить") << "10" << true << "30";
+        QTest::newRow("1500, Tab") << "1500" << false << "1000";
+        QTest::newRow("1500, Применить") << "1500" << true << "1000";
+        QTest::newRow("64, Tab") << "64" << false << "64";
+        QTest::newRow("empty stays empty") << "" << false << "";
+    }
+    void leavingTheHeightKeepsItWithinBounds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, byApply);
+        QFETCH(QString, height);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.Edit2->setFocus();
+        dialog.Edit2->clear();
+        typeText(dialog.Edit2, typed);
+        if (!byApply) {
+            QTest::keyClick(dialog.Edit2, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), dialog.Button1);
+            QCOMPARE(dialog.Edit2->text(), height);
+            QCOMPARE(dialog.Edit1->text(), QStringLiteral("85"));
+            return;
+        }
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.Edit2->text(), height);
+        QCOMPARE(form.game().CellHeight, height.toInt());
+        QCOMPARE(form.Cells[1]->P->height(), height.toInt());
+        QCOMPARE(storedRecord(fixture.recordFile).CellHeight, height.toInt());
+    }
+
+    // Boxes filled without being left (a disabled count box, a pasted text) are shown as
+    // Применить takes them, and the board and the file get exactly what they show.
+    void applyTakesWhatTheBoxesShow_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("within bounds")
+            << QStringList{"40", "50", "7", "5"} << QStringList{"40", "50", "7", "5"};
+        QTest::newRow("below") << QStringList{"12", "0", "1", "-2"}
+                               << QStringList{"30", "30", "3", "3"};
+        QTest::newRow("above") << QStringList{"1500", "99999", "50", "11"}
+                               << QStringList{"1000", "1000", "10", "10"};
+        QTest::newRow("pasted forms")
+            << QStringList{" 45", "$28", "+4", "0x3"} << QStringList{"45", "40", "4", "3"};
+    }
+    void applyTakesWhatTheBoxesShow()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        const QList<QLineEdit *> boxes{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4};
+        for (int k = 0; k < boxes.size(); ++k)
+            boxes[k]->setText(typed[k]);
+        dialog.Button1Click();
+        QVERIFY(!dialog.isVisible());
+
+        QStringList showing;
+        for (const QLineEdit *box : boxes)
+            showing << box->text();
+        QCOMPARE(showing, shown);
+        const zorkan::Game &game = form.game();
+        QCOMPARE(
+            QList<int>({game.CellWidth, game.CellHeight, game.Columns, game.Rows}),
+            QList<int>({shown[0].toInt(), shown[1].toInt(), shown[2].toInt(), shown[3].toInt()}));
+        QCOMPARE(form.Cells[1]->P->size(), QSize(shown[0].toInt(), shown[1].toInt()));
+        QCOMPARE(game.CellCount, shown[2].toInt() * shown[3].toInt());
+        const zorkan::Board stored = storedRecord(fixture.recordFile);
+        QCOMPARE(
+            QList<int>({stored.CellWidth, stored.CellHeight, stored.Columns, stored.Rows}),
+            QList<int>({shown[0].toInt(), shown[1].toInt(), shown[2].toInt(), shown[3].toInt()}));
     }
 
     void leavingAColumnOrRowBoxKeepsThreeToTen_data()
@@ -177,19 +266,29 @@ private slots:
         QCOMPARE(box->text(), kept);
     }
 
+    void pastedNonNumberIsReportedOnLeaving_data()
+    {
+        QTest::addColumn<bool>("height");
+        QTest::newRow("width") << false;
+        QTest::newRow("height") << true;
+    }
     void pastedNonNumberIsReportedOnLeaving()
     {
+        QFETCH(bool, height);
         WindowFixture fixture;
         TForm3 dialog(*fixture.window);
         QVERIFY(showActive(dialog));
-        dialog.Edit1->setFocus();
-        dialog.Edit1->setText(QStringLiteral("4x"));
+        QLineEdit *box = height ? dialog.Edit2 : dialog.Edit1;
+        box->setFocus();
+        box->setText(QStringLiteral("4x"));
         ErrorBoxCatcher errors;
         errors.expectOne();
-        QTest::keyClick(dialog.Edit1, Qt::Key_Tab);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(errors.seen, 1);
         QCOMPARE(errors.text, QStringLiteral("'4x' is not a valid integer value."));
-        // The copy into the height is skipped.
-        QCOMPARE(dialog.Edit2->text(), QStringLiteral("85"));
+        QCOMPARE(box->text(), QStringLiteral("4x"));
+        // Leaving the width, the copy into the height is skipped.
+        QCOMPARE(dialog.Edit2->text(), height ? QStringLiteral("4x") : QStringLiteral("85"));
     }
 
     void presetsFillAndLockTheCounts()
@@ -279,11 +378,16 @@ private slots:
     {
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("text");
+        QTest::newRow("empty width") << 1 << "";
+        QTest::newRow("pasted width") << 1 << "4x";
         QTest::newRow("empty height") << 2 << "";
         QTest::newRow("pasted height") << 2 << "4x";
         QTest::newRow("empty columns") << 3 << "";
         QTest::newRow("pasted rows") << 4 << "5 5";
+        QTest::newRow("rows beyond 32 bits") << 4 << "4294967300";
     }
+    // Every other box holds a new value, so a half-applied change would show; the boxes
+    // keep what was typed in them.
     void failedApplyChangesNothing()
     {
         QFETCH(int, box);
@@ -294,15 +398,20 @@ private slots:
         TForm3 dialog(form);
         dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
         QVERIFY(showActive(dialog));
-        dialog.Edit1->setText(QStringLiteral("50"));
-        QLineEdit *edit =
-            QList<QLineEdit *>{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4}[box - 1];
-        edit->setText(text);
+        const QList<QLineEdit *> boxes{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4};
+        QStringList typed{"1500", "50", "7", "11"};
+        typed[box - 1] = text;
+        for (int k = 0; k < boxes.size(); ++k)
+            boxes[k]->setText(typed[k]);
         ErrorBoxCatcher errors;
         errors.expectOne();
         dialog.Button1Click();
         QCOMPARE(errors.text, QStringLiteral("'%1' is not a valid integer value.").arg(text));
         QVERIFY(dialog.isVisible());
+        QStringList showing;
+        for (const QLineEdit *box : boxes)
+            showing << box->text();
+        QCOMPARE(showing, typed);
         QCOMPARE(form.game().CellWidth, 85);
         QCOMPARE(form.game().CellHeight, 85);
         QCOMPARE(form.game().Columns, 6);
@@ -612,6 +721,64 @@ private slots:
         dialog.Edit1->setText(QStringLiteral("50"));
         QTest::mouseClick(dialog.Button1, Qt::LeftButton);
         QCOMPARE(form.game().CellWidth, 50);
+    }
+
+    // The panel's frame is an etched groove two pixels wide, in the colours of the box's
+    // palette: dark then light from the outside in on the top and left edges, light then
+    // dark on the bottom and right; inside it the box's background.
+    void aboutPanelIsFramedByAGroove_data()
+    {
+        QTest::addColumn<bool>("darkPalette");
+        QTest::newRow("application palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+    void aboutPanelIsFramedByAGroove()
+    {
+        QFETCH(bool, darkPalette);
+        TAboutBox box(nullptr);
+        if (darkPalette) {
+            QPalette colours = box.palette();
+            colours.setColor(QPalette::Window, QColor(45, 45, 45));
+            colours.setColor(QPalette::Light, QColor(90, 90, 90));
+            colours.setColor(QPalette::Dark, QColor(20, 20, 20));
+            box.setPalette(colours);
+        }
+        QVERIFY(showActive(box));
+        // As the grabbed image holds them: 8 bits a channel.
+        const auto colourOf = [&box](QPalette::ColorRole role) {
+            return QColor(box.palette().color(role).rgb());
+        };
+        const QColor dark = colourOf(QPalette::Dark);
+        const QColor light = colourOf(QPalette::Light);
+        const QColor background = colourOf(QPalette::Window);
+        QVERIFY(dark != light && dark != background && light != background);
+        QCOMPARE(box.Panel1->geometry(), QRect(8, 8, 281, 137));
+
+        const QImage image = box.grab().toImage();
+        const QRect panel = box.Panel1->geometry();
+        const auto colourAt = [&image](int x, int y) {
+            return QColor(image.pixel(x, y));
+        };
+        // Along each edge, clear of the corners and of the panel's labels.
+        for (int x = panel.left() + 2; x <= panel.right() - 2; ++x) {
+            QCOMPARE(colourAt(x, panel.top()), dark);
+            QCOMPARE(colourAt(x, panel.top() + 1), light);
+            QCOMPARE(colourAt(x, panel.top() + 2), background);
+            QCOMPARE(colourAt(x, panel.bottom()), light);
+            QCOMPARE(colourAt(x, panel.bottom() - 1), dark);
+            QCOMPARE(colourAt(x, panel.bottom() - 2), background);
+        }
+        for (int y = panel.top() + 2; y <= panel.bottom() - 2; ++y) {
+            QCOMPARE(colourAt(panel.left(), y), dark);
+            QCOMPARE(colourAt(panel.left() + 1, y), light);
+            QCOMPARE(colourAt(panel.left() + 2, y), background);
+            QCOMPARE(colourAt(panel.right(), y), light);
+            QCOMPARE(colourAt(panel.right() - 1, y), dark);
+            QCOMPARE(colourAt(panel.right() - 2, y), background);
+        }
+        // Outside the panel, the box's own background.
+        QCOMPARE(colourAt(panel.left() - 1, panel.center().y()), background);
+        QCOMPARE(colourAt(panel.right() + 1, panel.center().y()), background);
     }
 
     void contactLinkOpensMailAndTurnsPurple()

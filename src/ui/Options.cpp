@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
 namespace {
 
@@ -165,9 +164,14 @@ void TForm3::ComboBox1Change()
 
 void TForm3::Edit1Exit()
 {
-    keepWithin(Edit1, zorkan::MinCellSize, std::numeric_limits<int>::max());
+    keepWithin(Edit1, zorkan::MinCellSize, zorkan::MaxCellSize);
     // Leaving the width makes the cells square.
     Edit2->setText(Edit1->text());
+}
+
+void TForm3::Edit2Exit()
+{
+    keepWithin(Edit2, zorkan::MinCellSize, zorkan::MaxCellSize);
 }
 
 void TForm3::Edit3Exit()
@@ -184,17 +188,27 @@ void TForm3::Button1Click()
 {
     zorkan::guarded(this, [this] {
         // Every box is converted before anything changes, so a bad one changes nothing.
-        const int width = zorkan::integerValue(Edit1->text());
-        const int height = zorkan::integerValue(Edit2->text());
-        const int columns = zorkan::integerValue(Edit3->text());
-        const int rows = zorkan::integerValue(Edit4->text());
+        const int width = std::clamp(zorkan::integerValue(Edit1->text()), zorkan::MinCellSize,
+                                     zorkan::MaxCellSize);
+        const int height = std::clamp(zorkan::integerValue(Edit2->text()), zorkan::MinCellSize,
+                                      zorkan::MaxCellSize);
+        const int columns =
+            std::clamp(zorkan::integerValue(Edit3->text()), zorkan::MinColumns, zorkan::MaxColumns);
+        const int rows =
+            std::clamp(zorkan::integerValue(Edit4->text()), zorkan::MinRows, zorkan::MaxRows);
+        // A box not left since it was filled shows what is applied all the same, also behind
+        // an error box about storing it.
+        Edit1->setText(zorkan::integerText(width));
+        Edit2->setText(zorkan::integerText(height));
+        Edit3->setText(zorkan::integerText(columns));
+        Edit4->setText(zorkan::integerText(rows));
 
         zorkan::Game &game = m_owner.game();
         const int oldCellCount = game.CellCount;
-        game.CellWidth = std::clamp(width, zorkan::MinCellSize, zorkan::MaxCellSize);
-        game.CellHeight = std::clamp(height, zorkan::MinCellSize, zorkan::MaxCellSize);
-        game.Columns = std::clamp(columns, zorkan::MinColumns, zorkan::MaxColumns);
-        game.Rows = std::clamp(rows, zorkan::MinRows, zorkan::MaxRows);
+        game.CellWidth = width;
+        game.CellHeight = height;
+        game.Columns = columns;
+        game.Rows = rows;
 
         m_owner.LayoutCells();
         // The new board is blank: the game on the old one ends, its clock stopped, and no
@@ -306,6 +320,8 @@ bool TForm3::eventFilter(QObject *watched, QEvent *event)
             bool left = true;
             if (watched == Edit1)
                 left = zorkan::guarded(this, [this] { Edit1Exit(); });
+            else if (watched == Edit2)
+                left = zorkan::guarded(this, [this] { Edit2Exit(); });
             else if (watched == Edit3)
                 left = zorkan::guarded(this, [this] { Edit3Exit(); });
             else if (watched == Edit4)

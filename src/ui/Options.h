@@ -14,7 +14,8 @@ class TForm1;
 
 // Shows the current cell size and board dimensions, offers the 6:4 and 5:5 layouts,
 // keeps the boxes within their bounds as the user leaves them, and on "Применить"
-// rebuilds the board blank and stores the settings in the record file. Settings that
+// rebuilds the board blank from what the boxes show and stores the settings in the
+// record file. Settings that
 // cannot be stored still hold for the session; the failure is shown once.
 class TForm3 : public zorkan::ClickOnlyDialog
 {
@@ -45,6 +46,7 @@ public:
     bool Edit1KeyPress(const QKeyEvent &event) const;
     bool Edit2KeyPress(const QKeyEvent &event) const;
     void Edit1Exit();
+    void Edit2Exit();
     void Edit3Exit();
     void Edit4Exit();
     void Button1Click();

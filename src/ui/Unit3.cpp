@@ -10,8 +10,10 @@
 #include <QFrame>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+#include <qdrawutil.h>
 
 UrlLabel::UrlLabel(const QString &address, QWidget *parent)
     : QLabel(address, parent), m_address(address)
@@ -58,6 +60,28 @@ const QIcon &programIcon()
     return *icon;
 }
 
+// A panel framed by an etched groove, a lowered bevel around a raised one: dark then light
+// on the top and left, light then dark on the bottom and right. Drawn here rather than by
+// the style: Adwaita, for one, draws no sunken box at all.
+class EtchedPanel final : public QFrame
+{
+public:
+    explicit EtchedPanel(QWidget *parent) : QFrame(parent)
+    {
+        // The groove's two pixels stay clear of the contents.
+        setFrameStyle(QFrame::Box | QFrame::Sunken);
+        setLineWidth(1);
+        setMidLineWidth(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        qDrawShadeRect(&painter, rect(), palette(), true, lineWidth(), midLineWidth());
+    }
+};
+
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
@@ -70,10 +94,8 @@ TAboutBox::TAboutBox(QWidget *owner) : QDialog(owner)
     setFixedSize(298, 187);
     zorkan::centreOnScreenOf(*this, owner ? owner->window() : nullptr);
 
-    Panel1 = new QFrame(this);
+    Panel1 = new EtchedPanel(this);
     Panel1->setGeometry(8, 8, 281, 137);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel1->setLineWidth(2);
 
     ProgramIcon = new QLabel(Panel1);
     ProgramIcon->setGeometry(24, 24, 41, 41);
