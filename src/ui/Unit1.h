@@ -160,6 +160,8 @@ private:
     void placeFixationDot();
 
     zorkan::Game m_game;
+    // The indicator's colour follows its size, so it is set again when the size changes.
+    zorkan::ItemColour m_indicatorColour = zorkan::ItemColour::Plain;
     StatusLabel *m_statusLabel = nullptr;
     QString m_startupError;
     // A failing tick fails again every 100 ms; one report per game is enough.

@@ -33,10 +33,7 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
         return;
     QLabel *face = Cells[cell]->P;
     QPalette colours = face->palette();
-    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
-                                           : colour == zorkan::ItemColour::Black
-                                               ? Qt::black
-                                               : MP->palette().color(QPalette::WindowText));
+    colours.setColor(QPalette::WindowText, zorkan::itemColour(colour, MP->palette()));
     face->setPalette(colours);
     // Red beside black is a matter of hue alone, which a player without red vision cannot
     // see: red items are also drawn in the lighter weight. Only the weight is set, so the
@@ -49,14 +46,19 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 {
-    QPalette colours = Label1->palette();
-    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
-                                           : colour == zorkan::ItemColour::Black ? Qt::black
-                                                                                 : IndicatorGreen);
-    Label1->setPalette(colours);
+    m_indicatorColour = colour;
     QFont type = Label1->font();
     type.setBold(colour != zorkan::ItemColour::Red);
     Label1->setFont(type);
+    // Large type may keep its colour at a lower contrast than small type.
+    const QPalette strip = Panel1->palette();
+    const double ratio = zorkan::textContrast(type);
+    QPalette colours = Label1->palette();
+    colours.setColor(QPalette::WindowText,
+                     colour == zorkan::ItemColour::Plain
+                         ? zorkan::readableOn(IndicatorGreen, strip.color(QPalette::Window), ratio)
+                         : zorkan::itemColour(colour, strip, ratio));
+    Label1->setPalette(colours);
     Label1->adjustSize();
 }
 

@@ -20,4 +20,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The palette of the window the word is drawn over.
+    QPalette surroundings() const;
 };

@@ -2,12 +2,16 @@
 #include "appearance.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QResource>
 #include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zorkan {
 
@@ -78,14 +82,107 @@ private:
 
 } // namespace
 
+double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor &one, const QColor &other)
+{
+    const double a = relativeLuminance(one);
+    const double b = relativeLuminance(other);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+bool isLargeText(const QFont &font)
+{
+    // A font sized in pixels is measured at the 96 pixels an inch points are taken at.
+    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
+    return points >= 18 || (font.bold() && points >= 14);
+}
+
+double textContrast(const QFont &font)
+{
+    return isLargeText(font) ? LargeTextContrast : TextContrast;
+}
+
+bool isDarkSurface(const QColor &surface)
+{
+    return contrastRatio(surface, Qt::white) > contrastRatio(surface, Qt::black);
+}
+
+QColor readableOn(const QColor &wanted, const QColor &surface, double ratio)
+{
+    if (contrastRatio(wanted, surface) >= ratio)
+        return wanted;
+    const QColor hsl = wanted.toHsl();
+    const double hue = std::max(double(hsl.hslHueF()), 0.0);
+    const double saturation = double(hsl.hslSaturationF());
+    const bool lighter = isDarkSurface(surface);
+    const auto at = [&](double lightness) {
+        return QColor::fromHslF(float(hue), float(saturation), float(lightness)).toRgb();
+    };
+    // The contrast grows steadily with the distance from the wanted lightness: the least
+    // distance that is enough is found by halving.
+    double enough = lighter ? 1.0 : 0.0;
+    if (contrastRatio(at(enough), surface) < ratio)
+        return lighter ? QColor(Qt::white) : QColor(Qt::black);
+    double tooFaint = double(hsl.lightnessF());
+    for (int step = 0; step < 24; ++step) {
+        const double middle = (tooFaint + enough) / 2;
+        (contrastRatio(at(middle), surface) >= ratio ? enough : tooFaint) = middle;
+    }
+    QColor found = at(enough);
+    found.setAlpha(wanted.alpha());
+    return found;
+}
+
+QColor tableRed(const QColor &surface)
+{
+    return readableOn(QColor(200, 0, 0), surface);
+}
+
+QColor itemColour(ItemColour colour, const QColor &surface, const QColor &ink, double ratio)
+{
+    switch (colour) {
+    case ItemColour::Red:
+        return readableOn(QColor(200, 0, 0), surface, ratio);
+    case ItemColour::Black:
+        return isDarkSurface(surface) ? readableOn(ink, surface, ratio)
+                                      : readableOn(Qt::black, surface, ratio);
+    case ItemColour::Plain:
+        break;
+    }
+    return ink;
+}
+
+QColor itemColour(ItemColour colour, const QPalette &palette, double ratio)
+{
+    return itemColour(colour, palette.color(QPalette::Window), palette.color(QPalette::WindowText),
+                      ratio);
+}
+
+NoteColours noteColours(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    // A pale yellow slip on a light board; on a dark one a slip a little lighter than it.
+    QColor fill = isDarkSurface(window) ? window.lighter(140) : QColor(255, 255, 240);
+    if (fill == window)
+        fill = QColor(64, 64, 64);
+    fill.setAlpha(235);
+    const QColor opaque(fill.red(), fill.green(), fill.blue());
+    return {fill, readableOn(QColor(120, 120, 120), opaque, MarkContrast),
+            readableOn(palette.color(QPalette::WindowText), opaque, TextContrast)};
+}
+
 // Drawn from zorkan.svg ahead of time (scripts/render-icons.sh) as raw pixels, 8 bits each of
 // red, green, blue and alpha: at start-up Qt only copies them. Decoding PNGs instead pages in
 // libpng and zlib and makes Qt list every image plugin installed.
-QColor tableRed()
-{
-    return QColor(200, 0, 0);
-}
-
 QIcon applicationIcon()
 {
     QIcon icon;

@@ -273,8 +273,12 @@ void ProbeWindow::showNext()
     const zorkan::Item &next = m_run->next();
     indicator->setText(next.label);
     QPalette colours = indicator->palette();
+    // As the board shows it, on the window's own colour.
     colours.setColor(QPalette::WindowText,
-                     next.colour == zorkan::ItemColour::Red ? QColor(208, 0, 0) : Qt::black);
+                     zorkan::itemColour(next.colour == zorkan::ItemColour::Red
+                                            ? zorkan::ItemColour::Red
+                                            : zorkan::ItemColour::Black,
+                                        colours, zorkan::textContrast(indicator->font())));
     indicator->setPalette(colours);
 }
 
