@@ -71,16 +71,21 @@ inline const QColor Frame(128, 128, 128);
 inline const QColor Grid(225, 225, 225); // a guide only, kept faint under the marks
 } // namespace chart
 
-// The desktop's style (or the one the user chose with -style or QT_STYLE_OVERRIDE), with one
-// change: the arrow a menu bar shows when its items do not fit is loaded when first drawn or
-// measured, not when the menu bar is built. Loading an icon file without naming its format
-// makes Qt open every image plugin installed, several shared libraries, to ask whether it
-// reads the file: a large part of start-up, spent on an arrow the game's menu rarely needs.
+// The desktop's style (or the one the user chose with -style or QT_STYLE_OVERRIDE), with two
+// changes. Plain panels (the board's bevel, each cell's, the top strip's) are drawn on whole
+// device pixels at a fractional scale factor: at 1.25 a cell's edge falls inside a pixel, and
+// the neighbour drawn next would paint over its grey line. And the arrow a menu bar shows when its
+// items do not fit is loaded when first drawn or measured, not when the menu bar is built. Loading
+// an icon file without naming its format makes Qt open every image plugin installed, several shared
+// libraries, to ask whether it reads the file: a large part of start-up, spent on an arrow the
+// game's menu rarely needs.
 class ApplicationStyle : public QProxyStyle
 {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 };
 
 } // namespace zorkan
