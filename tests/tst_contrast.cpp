@@ -3,6 +3,7 @@
 // offscreen and its pixels read. Text reaches 4.5:1 against what lies under it (3:1 in large
 // type), marks 3:1, as WCAG 2.1 counts luminance.
 #include "history/fieldmap.h"
+#include "history/trainingdays.h"
 #include "testregistry.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -14,6 +15,7 @@
 #include "ui/statistics/fieldmapview.h"
 #include "ui/statistics/lastgamepanel.h"
 #include "ui/statistics/progresschart.h"
+#include "ui/statistics/trainingcalendar.h"
 #include "widgetsupport.h"
 
 #include <QDesktopServices>
@@ -443,6 +445,43 @@ private slots:
         const contrast::Reading marks = contrast::againstCommonest(
             drawn, QRect(60, 40, chart.width() - 80, chart.height() - 100), 3.0, sheet);
         QVERIFY2(marks.reaching >= 60, qPrintable(marks.said(3.0)));
+    }
+
+    // The calendar's days: the names of weekdays and months, and each day trained, the
+    // fewest games as the most.
+    void calendarReads_data() { paletteRows(); }
+
+    void calendarReads()
+    {
+        QFETCH(bool, dark);
+        usePalette(dark);
+        zorkan::TrainingDays days;
+        days.today = QDate(2026, 12, 16);
+        days.firstDay = days.today.addDays(-30);
+        days.gamesPerDay.assign(31, 0);
+        days.gamesPerDay[10] = 1;
+        days.gamesPerDay[20] = 4;
+        days.gamesPerDay[30] = 8;
+        CalendarGrid grid;
+        grid.setDays(days);
+        grid.resize(grid.sizeHint());
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const QImage drawn = contrast::shotOf(&grid);
+        const QColor window = grid.palette().color(QPalette::Window);
+        const QRect firstSquare = grid.squareRect(days.firstDay);
+        const contrast::Reading weekdays = contrast::againstCommonest(
+            drawn, QRect(0, firstSquare.top(), firstSquare.left() - 1, drawn.height()), 4.5,
+            window);
+        VERIFY_READABLE(weekdays, 4.5, "the weekdays");
+        const contrast::Reading months = contrast::againstCommonest(
+            drawn, QRect(0, 0, drawn.width(), firstSquare.top() - 1), 4.5, window);
+        VERIFY_READABLE(months, 4.5, "the months");
+        for (const int day : {10, 20, 30}) {
+            const contrast::Reading square = contrast::againstCommonest(
+                drawn, grid.squareRect(days.firstDay.addDays(day)), 3.0, window);
+            VERIFY_READABLE(square, 3.0, "a day trained");
+        }
     }
 
     // The field map's figures, each on its cell's shade, and the cells on the window.
