@@ -261,6 +261,42 @@ private slots:
         }
     }
 
+    // A desktop that turns dark during a game: the items take the dark board's colours.
+    void itemsFollowANewPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light to dark") << true;
+        QTest::newRow("dark to light") << false;
+    }
+
+    void itemsFollowANewPalette()
+    {
+        QFETCH(bool, dark);
+        usePalette(!dark);
+        WindowFixture fixture;
+        QVERIFY(fixture.show());
+        TForm1 &window = *fixture.window;
+        window.chooseExercise({ExerciseKind::RedBlack});
+        fixture.clickStart();
+        usePalette(dark);
+        // Qt hands a new palette on to the windows from the event loop.
+        const QColor board =
+            (dark ? contrast::darkPalette() : contrast::lightPalette()).color(QPalette::Window);
+        QTRY_COMPARE_WITH_TIMEOUT(window.Panel1->palette().color(QPalette::Window), board, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(window.Label1->palette().color(QPalette::WindowText),
+                                  zorkan::itemColour(zorkan::ItemColour::Black,
+                                                     window.Panel1->palette(),
+                                                     zorkan::textContrast(window.Label1->font())),
+                                  2000);
+        for (int k = 1; k <= window.game().CellCount; ++k) {
+            const contrast::Reading item = contrast::labelText(window.Cells[k]->P, 4.5);
+            VERIFY_READABLE(item, 4.5, "a red or black item in the new palette");
+        }
+        const double needed = zorkan::textContrast(window.Label1->font());
+        const contrast::Reading indicator = contrast::labelText(window.Label1, needed);
+        VERIFY_READABLE(indicator, needed, "the next item in the new palette");
+    }
+
     // The fixation dot between four cells, or the ring around the middle cell's item.
     void fixationMarkShows_data()
     {

@@ -15,6 +15,7 @@
 #include "history/settingsfile.h"
 #include "statuslabel.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -31,6 +32,9 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 {
     if (!Cells[cell])
         return;
+    if (size_t(cell) >= m_cellColours.size())
+        m_cellColours.resize(size_t(cell) + 1, zorkan::ItemColour::Plain);
+    m_cellColours[size_t(cell)] = colour;
     QLabel *face = Cells[cell]->P;
     QPalette colours = face->palette();
     colours.setColor(QPalette::WindowText, zorkan::itemColour(colour, MP->palette()));
@@ -60,6 +64,22 @@ void TForm1::setIndicatorColour(zorkan::ItemColour colour)
                          : zorkan::itemColour(colour, strip, ratio));
     Label1->setPalette(colours);
     Label1->adjustSize();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    // The board and the strip take the new palette after the window: colour them then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (int k = 1; k <= m_game.CellCount && size_t(k) < m_cellColours.size(); ++k)
+                setCellColour(k, m_cellColours[size_t(k)]);
+            setIndicatorColour(m_indicatorColour);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::placeFixationDot()
