@@ -11,6 +11,7 @@
 #include "ui/appearance.h"
 #include "ui/exercisemenu.h"
 #include "ui/probe/probeboard.h"
+#include "ui/probe/probechart.h"
 #include "ui/probe/probewindow.h"
 #include "ui/statistics/fieldmapview.h"
 #include "ui/statistics/lastgamepanel.h"
@@ -481,6 +482,33 @@ private slots:
         const contrast::Reading marks = contrast::againstCommonest(
             drawn, QRect(60, 40, chart.width() - 80, chart.height() - 100), 3.0, sheet);
         QVERIFY2(marks.reaching >= 60, qPrintable(marks.said(3.0)));
+    }
+
+    // The chart of a figure over a person's probes: its title, its scale, its line.
+    void probeChartReads_data() { paletteRows(); }
+
+    void probeChartReads()
+    {
+        QFETCH(bool, dark);
+        usePalette(dark);
+        ProbeChart chart;
+        chart.setValues(QStringLiteral("ЭР, сек."), {1.2, 0.9, 1.5, 1.1}, 2);
+        chart.resize(320, 160);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const QImage drawn = contrast::shotOf(&chart);
+        const QColor sheet = contrast::commonest(drawn, drawn.rect());
+        const contrast::Reading title =
+            contrast::againstCommonest(drawn, QRect(0, 0, chart.width(), 18), 4.5, sheet);
+        VERIFY_READABLE(title, 4.5, "the title");
+        for (const int top : {16, chart.height() - 24}) {
+            const contrast::Reading scale =
+                contrast::againstCommonest(drawn, QRect(0, top, 37, 20), 4.5, sheet);
+            VERIFY_READABLE(scale, 4.5, "a figure of the scale");
+        }
+        const contrast::Reading line = contrast::againstCommonest(
+            drawn, QRect(41, 24, chart.width() - 50, chart.height() - 40), 3.0, sheet);
+        VERIFY_READABLE(line, 3.0, "the line");
     }
 
     // The calendar's days: the names of weekdays and months, and each day trained, the
