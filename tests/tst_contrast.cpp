@@ -352,6 +352,33 @@ private slots:
         VERIFY_READABLE(text, 4.5, "the word after a game");
     }
 
+    // The word stays readable when the desktop turns dark, or light, under it.
+    void wordFollowsANewPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light to dark") << true;
+        QTest::newRow("dark to light") << false;
+    }
+
+    void wordFollowsANewPalette()
+    {
+        QFETCH(bool, dark);
+        usePalette(!dark);
+        WindowFixture fixture;
+        QVERIFY(fixture.show());
+        zorkan::testing::NewRecordDialogCounter dialogs;
+        fixture.clickStart();
+        fixture.playToTheEnd();
+        AfterGameWord *word = fixture.window->afterGameWord;
+        QVERIFY(word->isVisible());
+        usePalette(dark);
+        const QPalette now = dark ? contrast::darkPalette() : contrast::lightPalette();
+        QTRY_COMPARE_WITH_TIMEOUT(word->palette().color(QPalette::WindowText),
+                                  zorkan::noteColours(now).text, 2000);
+        const contrast::Reading text = contrast::labelText(word, 4.5);
+        VERIFY_READABLE(text, 4.5, "the word after a game in the new palette");
+    }
+
     // The red heading of the new-record dialog and the About box's link, unvisited and
     // visited.
     void dialogsRead_data() { paletteRows(); }

@@ -78,6 +78,7 @@ void TForm1::changeEvent(QEvent *event)
             for (int k = 1; k <= m_game.CellCount && size_t(k) < m_cellColours.size(); ++k)
                 setCellColour(k, m_cellColours[size_t(k)]);
             setIndicatorColour(m_indicatorColour);
+            afterGameWord->takeColours();
         },
         Qt::QueuedConnection);
 }

@@ -32,10 +32,7 @@ AfterGameWord::AfterGameWord(QWidget *window) : QLabel(window)
 void AfterGameWord::showOver(const QWidget *board, const QStringList &lines)
 {
     setText(lines.join(QLatin1Char('\n')));
-    // The text in the note's own ink, readable on its fill.
-    QPalette ink = surroundings();
-    ink.setColor(QPalette::WindowText, zorkan::noteColours(ink).text);
-    setPalette(ink);
+    takeColours();
     setVisible(!lines.isEmpty());
     follow(board);
 }
@@ -62,6 +59,15 @@ void AfterGameWord::follow(const QWidget *board)
                                 std::max(1, parentWidget()->width() - wanted.width() - 1));
     setGeometry(left, area.center().y() - wanted.height() / 2, wanted.width(), wanted.height());
     raise();
+}
+
+void AfterGameWord::takeColours()
+{
+    // The text in the note's own ink, readable on its fill.
+    QPalette ink = surroundings();
+    ink.setColor(QPalette::WindowText, zorkan::noteColours(ink).text);
+    setPalette(ink);
+    update();
 }
 
 QPalette AfterGameWord::surroundings() const
