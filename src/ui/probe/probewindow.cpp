@@ -9,6 +9,7 @@
 #include "probe/probeformat.h"
 #include "probeboard.h"
 #include "probereportview.h"
+#include "ui/appearance.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
