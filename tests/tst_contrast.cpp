@@ -196,6 +196,50 @@ private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { QApplication::setPalette(contrast::lightPalette()); }
 
+    // Contrast as WCAG 2.1 works it out, the figures worked by hand.
+    void contrastRatioIsWcags_data()
+    {
+        QTest::addColumn<QColor>("one");
+        QTest::addColumn<QColor>("other");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("white on white") << QColor(Qt::white) << QColor(Qt::white) << 1.0;
+        QTest::newRow("grey 118 on white") << QColor(118, 118, 118) << QColor(Qt::white) << 4.54;
+        QTest::newRow("red on white") << QColor(255, 0, 0) << QColor(Qt::white) << 4.00;
+        // The indicator's green on the light window: 0.9133 / 0.2044.
+        QTest::newRow("green on grey 239") << QColor(0, 128, 0) << QColor(239, 239, 239) << 4.47;
+    }
+
+    void contrastRatioIsWcags()
+    {
+        QFETCH(QColor, one);
+        QFETCH(QColor, other);
+        QFETCH(double, ratio);
+        QVERIFY2(std::abs(zorkan::contrastRatio(one, other) - ratio) < 0.01,
+                 qPrintable(QString::number(zorkan::contrastRatio(one, other))));
+        QCOMPARE(zorkan::contrastRatio(one, other), zorkan::contrastRatio(other, one));
+    }
+
+    // A colour that reads is kept; one that does not keeps its hue and changes its lightness
+    // no more than needed; where no lightness is enough, black or white.
+    void readableColourChangesLeast()
+    {
+        const QColor red(200, 0, 0);
+        QCOMPARE(zorkan::readableOn(red, QColor(239, 239, 239)), red);
+
+        const QColor blue(0, 70, 220);
+        const QColor darkBoard(49, 54, 59);
+        const QColor lighter = zorkan::readableOn(blue, darkBoard, 3.0);
+        const double reached = zorkan::contrastRatio(lighter, darkBoard);
+        QVERIFY2(reached >= 3.0 && reached < 3.3, qPrintable(QString::number(reached)));
+        QVERIFY(lighter.lightness() > blue.lightness());
+        QVERIFY(std::abs(lighter.hslHue() - blue.hslHue()) <= 2);
+
+        const QColor grey(128, 128, 128);
+        QCOMPARE(zorkan::readableOn(grey, grey, 21), QColor(Qt::black));
+        QCOMPARE(zorkan::readableOn(grey, QColor(Qt::black), 21), QColor(Qt::white));
+    }
+
     // The numbers, the next number and the time, on boards of large and of small type.
     void classicBoardReads_data()
     {

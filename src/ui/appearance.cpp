@@ -150,16 +150,16 @@ QColor readableOn(const QColor &wanted, const QColor &surface, double ratio)
     return at(enough);
 }
 
-QColor tableRed(const QColor &surface)
+QColor tableRed(const QColor &surface, double ratio)
 {
-    return readableOn(QColor(200, 0, 0), surface);
+    return readableOn(QColor(200, 0, 0), surface, ratio);
 }
 
 QColor itemColour(ItemColour colour, const QColor &surface, const QColor &ink, double ratio)
 {
     switch (colour) {
     case ItemColour::Red:
-        return readableOn(QColor(200, 0, 0), surface, ratio);
+        return tableRed(surface, ratio);
     case ItemColour::Black:
         return isDarkSurface(surface) ? readableOn(ink, surface, ratio)
                                       : readableOn(Qt::black, surface, ratio);

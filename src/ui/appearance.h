@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What the application looks like before its first window: its icon and its style.
+// What the application looks like: its icon, its style, and colours that read on any palette.
 #pragma once
 
 #include "game/exercise.h"
@@ -48,7 +48,7 @@ QColor itemColour(ItemColour colour, const QColor &surface, const QColor &ink,
                   double ratio = TextContrast);
 
 // The red of the red-black table's items on a board of this colour.
-QColor tableRed(const QColor &surface);
+QColor tableRed(const QColor &surface, double ratio = TextContrast);
 
 // The colours of a note drawn over the board (the word after a game): its fill, its frame
 // and its text, from the palette, the text readable on the fill.
