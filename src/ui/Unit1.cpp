@@ -124,12 +124,9 @@ void TForm1::buildComponents()
     Label1 = new QLabel(QStringLiteral("24"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText);
-    QPalette indicatorColours = Label1->palette();
-    indicatorColours.setColor(QPalette::WindowText, QColor(0, 128, 0));
-    Label1->setPalette(indicatorColours);
     Label1->setFont(zorkan::interfaceFont(32, true));
     Label1->move(0, 1);
-    Label1->adjustSize();
+    setIndicatorColour(zorkan::ItemColour::Plain);
 
     // Created after the indicator, so on narrow boards the button covers it.
     Button1 = new QPushButton(QStringLiteral("СТАРТ"), Panel1);
@@ -232,6 +229,8 @@ void TForm1::destroyCells(int count)
         delete Cells[k].data();
         Cells[k] = nullptr;
     }
+    // New cells start plain.
+    m_cellColours.clear();
 }
 
 void TForm1::LayoutCells()
@@ -290,7 +289,7 @@ void TForm1::FormActivate()
     // would leave the next item a few pixels high, its colour unreadable.
     Label1->setFont(
         zorkan::withPointSize(Label1->font(), std::max(boardPoints / 2, font().pointSize())));
-    Label1->adjustSize();
+    setIndicatorColour(m_indicatorColour);
     Label1->move(std::max(0, std::min(centredLeft, stripWidth() - Label1->width())), Label1->y());
     Edit1->setFont(zorkan::withPointSize(Edit1->font(), boardPoints / 2));
 

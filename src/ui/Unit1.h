@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class AfterGameWord;
 class ExerciseMenu;
@@ -119,6 +120,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A new palette (the desktop turned dark or light): the items' colours follow it.
+    void changeEvent(QEvent *event) override;
 
 private:
     // zorkan::GameView
@@ -160,6 +163,10 @@ private:
     void placeFixationDot();
 
     zorkan::Game m_game;
+    // The indicator's colour follows its size, so it is set again when the size changes.
+    zorkan::ItemColour m_indicatorColour = zorkan::ItemColour::Plain;
+    // Each cell's item colour, slot k for cell k, to draw them again in a new palette.
+    std::vector<zorkan::ItemColour> m_cellColours;
     StatusLabel *m_statusLabel = nullptr;
     QString m_startupError;
     // A failing tick fails again every 100 ms; one report per game is enough.

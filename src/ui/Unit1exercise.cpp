@@ -15,6 +15,7 @@
 #include "history/settingsfile.h"
 #include "statuslabel.h"
 
+#include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -31,12 +32,12 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 {
     if (!Cells[cell])
         return;
+    if (size_t(cell) >= m_cellColours.size())
+        m_cellColours.resize(size_t(cell) + 1, zorkan::ItemColour::Plain);
+    m_cellColours[size_t(cell)] = colour;
     QLabel *face = Cells[cell]->P;
     QPalette colours = face->palette();
-    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
-                                           : colour == zorkan::ItemColour::Black
-                                               ? Qt::black
-                                               : MP->palette().color(QPalette::WindowText));
+    colours.setColor(QPalette::WindowText, zorkan::itemColour(colour, MP->palette()));
     face->setPalette(colours);
     // Red beside black is a matter of hue alone, which a player without red vision cannot
     // see: red items are also drawn in the lighter weight. Only the weight is set, so the
@@ -49,15 +50,37 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 {
-    QPalette colours = Label1->palette();
-    colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
-                                           : colour == zorkan::ItemColour::Black ? Qt::black
-                                                                                 : IndicatorGreen);
-    Label1->setPalette(colours);
+    m_indicatorColour = colour;
     QFont type = Label1->font();
     type.setBold(colour != zorkan::ItemColour::Red);
     Label1->setFont(type);
+    // Large type may keep its colour at a lower contrast than small type.
+    const QPalette strip = Panel1->palette();
+    const double ratio = zorkan::textContrast(type);
+    QPalette colours = Label1->palette();
+    colours.setColor(QPalette::WindowText,
+                     colour == zorkan::ItemColour::Plain
+                         ? zorkan::readableOn(IndicatorGreen, strip.color(QPalette::Window), ratio)
+                         : zorkan::itemColour(colour, strip, ratio));
+    Label1->setPalette(colours);
     Label1->adjustSize();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange)
+        return;
+    // The board and the strip take the new palette after the window: colour them then.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (int k = 1; k <= m_game.CellCount && size_t(k) < m_cellColours.size(); ++k)
+                setCellColour(k, m_cellColours[size_t(k)]);
+            setIndicatorColour(m_indicatorColour);
+            afterGameWord->takeColours();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::placeFixationDot()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit3.h"
 
+#include "appearance.h"
 #include "contact.h"
 #include "dialogparts.h"
 #include "fonts.h"
@@ -30,7 +31,9 @@ QString UrlLabel::url() const
 void UrlLabel::setColour(const QColor &colour)
 {
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, colour);
+    // The link's blue and purple, lighter on a dark box.
+    colours.setColor(QPalette::WindowText,
+                     zorkan::readableOn(colour, colours.color(QPalette::Window)));
     setPalette(colours);
 }
 

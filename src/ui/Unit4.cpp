@@ -2,6 +2,7 @@
 #include "Unit4.h"
 
 #include "Unit1.h"
+#include "appearance.h"
 #include "errorbox.h"
 #include "fonts.h"
 #include "game/errors.h"
@@ -42,7 +43,9 @@ TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
     Label1->setGeometry(32, 8, 276, 24);
     Label1->setFont(zorkan::interfaceFont(19));
     QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    red.setColor(QPalette::WindowText,
+                 zorkan::readableOn(QColor(255, 0, 0), red.color(QPalette::Window),
+                                    zorkan::textContrast(Label1->font())));
     Label1->setPalette(red);
 
     Label2 = new QLabel(QStringLiteral("Пожалуйста, введите ваше имя:"), this);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "aftergameword.h"
 
+#include "appearance.h"
 #include "fonts.h"
 
 #include <QPainter>
@@ -31,6 +32,7 @@ AfterGameWord::AfterGameWord(QWidget *window) : QLabel(window)
 void AfterGameWord::showOver(const QWidget *board, const QStringList &lines)
 {
     setText(lines.join(QLatin1Char('\n')));
+    takeColours();
     setVisible(!lines.isEmpty());
     follow(board);
 }
@@ -59,13 +61,28 @@ void AfterGameWord::follow(const QWidget *board)
     raise();
 }
 
+void AfterGameWord::takeColours()
+{
+    // The text in the note's own ink, readable on its fill.
+    QPalette ink = surroundings();
+    ink.setColor(QPalette::WindowText, zorkan::noteColours(ink).text);
+    setPalette(ink);
+    update();
+}
+
+QPalette AfterGameWord::surroundings() const
+{
+    return parentWidget() ? parentWidget()->palette() : QPalette();
+}
+
 void AfterGameWord::paintEvent(QPaintEvent *event)
 {
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(120, 120, 120));
-        painter.setBrush(QColor(255, 255, 240, 235));
+        const zorkan::NoteColours colours = zorkan::noteColours(surroundings());
+        painter.setPen(colours.frame);
+        painter.setBrush(colours.fill);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     }
     QLabel::paintEvent(event);

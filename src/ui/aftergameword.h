@@ -17,7 +17,13 @@ public:
     void showOver(const QWidget *board, const QStringList &lines);
     // Keeps the word over board after the board or the window changed size.
     void follow(const QWidget *board);
+    // Takes its colours from the window's palette again, after that palette changed.
+    void takeColours();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The palette of the window the word is drawn over.
+    QPalette surroundings() const;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "exercisemenu.h"
 
+#include "appearance.h"
+
 #include <QActionGroup>
 #include <QPainter>
 
@@ -121,8 +123,11 @@ void FixationDot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Blue: neither the red nor the black of the numbers, nor the indicator's green.
-    const QColor blue(0, 70, 220);
+    // Blue: neither the red nor the black of the numbers, nor the indicator's green; lighter
+    // on a dark board.
+    const QColor blue =
+        zorkan::readableOn(QColor(0, 70, 220), parentWidget()->palette().color(QPalette::Window),
+                           zorkan::MarkContrast);
     if (m_ring) {
         constexpr double Line = 2;
         painter.setPen(QPen(blue, Line));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "probeboard.h"
 
+#include "ui/appearance.h"
 #include "ui/fonts.h"
 
 #include <QMouseEvent>
@@ -41,17 +42,24 @@ QSize ProbeBoard::sizeHint() const
 void ProbeBoard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    // A sheet in the palette's colours for text fields: white on a light desktop.
+    const QColor sheet = palette().color(QPalette::Base);
+    const QColor ink = palette().color(QPalette::Text);
+    painter.fillRect(rect(), sheet);
+    const QColor lines = zorkan::readableOn(QColor(96, 96, 96), sheet, zorkan::MarkContrast);
     QFont font = zorkan::boardFont(16);
     // Two digits fill about half a cell's width.
     font.setPixelSize(std::max(8, m_cellSize * 2 / 5));
     painter.setFont(font);
     for (int k = 1; k <= int(m_sheet.cells.size()); ++k) {
         const QRect cell = cellRect(k);
-        painter.setPen(QColor(96, 96, 96));
+        painter.setPen(lines);
         painter.drawRect(cell);
         const zorkan::Item &item = m_sheet.cells[size_t(k - 1)];
-        painter.setPen(item.colour == zorkan::ItemColour::Red ? QColor(208, 0, 0) : Qt::black);
+        painter.setPen(zorkan::itemColour(item.colour == zorkan::ItemColour::Red
+                                              ? zorkan::ItemColour::Red
+                                              : zorkan::ItemColour::Black,
+                                          sheet, ink));
         painter.drawText(cell, Qt::AlignCenter, item.label);
     }
 }

@@ -2,6 +2,7 @@
 #include "probechart.h"
 
 #include "game/numbertext.h"
+#include "ui/appearance.h"
 #include "ui/fonts.h"
 
 #include <QPainter>
@@ -30,7 +31,7 @@ void ProbeChart::setChosen(int chosen)
 void ProbeChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), zorkan::chart::Sheet);
     painter.setFont(zorkan::interfaceFont(12));
     painter.setPen(QColor(64, 64, 64));
     const int titleHeight = 18;
@@ -49,8 +50,10 @@ void ProbeChart::paintEvent(QPaintEvent *)
         const double y = plot.bottom() - plot.height() * (m_values[i] - low) / (high - low);
         return QPointF(x, y);
     };
-    painter.setPen(QColor(160, 160, 160));
+    painter.setPen(zorkan::chart::Frame);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+    // The figures in the secondary ink, which reads on the sheet as the axis's grey would not.
+    painter.setPen(zorkan::chart::Faint);
     painter.drawText(QRectF(0, plot.top() - 8, 36, 16), Qt::AlignRight | Qt::AlignVCenter,
                      zorkan::decimalText(high, 'f', 1));
     painter.drawText(QRectF(0, plot.bottom() - 8, 36, 16), Qt::AlignRight | Qt::AlignVCenter,

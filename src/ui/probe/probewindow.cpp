@@ -9,6 +9,7 @@
 #include "probe/probeformat.h"
 #include "probeboard.h"
 #include "probereportview.h"
+#include "ui/appearance.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
@@ -273,8 +274,12 @@ void ProbeWindow::showNext()
     const zorkan::Item &next = m_run->next();
     indicator->setText(next.label);
     QPalette colours = indicator->palette();
+    // As the board shows it, on the window's own colour.
     colours.setColor(QPalette::WindowText,
-                     next.colour == zorkan::ItemColour::Red ? QColor(208, 0, 0) : Qt::black);
+                     zorkan::itemColour(next.colour == zorkan::ItemColour::Red
+                                            ? zorkan::ItemColour::Red
+                                            : zorkan::ItemColour::Black,
+                                        colours, zorkan::textContrast(indicator->font())));
     indicator->setPalette(colours);
 }
 

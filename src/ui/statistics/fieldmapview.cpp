@@ -3,6 +3,7 @@
 
 #include "history/statisticstext.h"
 #include "hovertext.h"
+#include "ui/appearance.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -102,17 +103,20 @@ bool FieldMapGrid::event(QEvent *event)
 void FieldMapGrid::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QColor window = palette().color(QPalette::Window);
+    painter.fillRect(rect(), window);
+    // The quickest cells are nearly white: a grey edge shows them on a light window too.
+    const QColor edge = zorkan::readableOn(zorkan::chart::Frame, window, zorkan::MarkContrast);
     const int cells = m_map.size.columns * m_map.size.rows;
     for (int cell = 1; cell <= cells && m_map.games > 0; ++cell) {
         const QRect square = cellRect(cell);
         const double median = m_map.medianMilliseconds[size_t(cell - 1)];
         const QColor colour = shade(median);
         painter.fillRect(square, colour);
-        painter.setPen(Qt::white);
+        painter.setPen(edge);
         painter.drawRect(square.adjusted(0, 0, -1, -1));
         if (figurePrinted(cell)) {
-            painter.setPen(colour.lightness() < 128 ? Qt::white : Qt::black);
+            painter.setPen(zorkan::isDarkSurface(colour) ? Qt::white : Qt::black);
             painter.drawText(square, Qt::AlignCenter, zorkan::cellSecondsText(median));
         }
     }

@@ -123,10 +123,10 @@ bool SplitBarChart::event(QEvent *event)
 void SplitBarChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), zorkan::chart::Sheet);
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect plot = plotRect();
-    const QColor text = palette().color(QPalette::Text);
+    const QColor text = zorkan::chart::Ink;
     if (m_times.empty()) {
         painter.setPen(text);
         painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
@@ -140,7 +140,7 @@ void SplitBarChart::paintEvent(QPaintEvent *)
     const QRect unit(0, plot.top() - 2 - metrics.height(), BarsLeft - 6, metrics.height());
     for (double value = 0; value <= top + 1e-9; value += step) {
         const int y = plot.bottom() - int(std::lround(value / top * plot.height()));
-        painter.setPen(QColor(225, 225, 225));
+        painter.setPen(zorkan::chart::Grid);
         painter.drawLine(plot.left(), y, plot.right(), y);
         // A tick just under the top would write its figure over the unit's.
         const QRect label(0, y - metrics.height() / 2, BarsLeft - 6, metrics.height());
@@ -177,7 +177,9 @@ void SplitBarChart::paintEvent(QPaintEvent *)
             bold.setBold(true);
             painter.save();
             painter.setFont(bold);
-            painter.setPen(SlowBarColour);
+            // The bar's orange, dark enough to be read as text.
+            painter.setPen(zorkan::readableOn(SlowBarColour, zorkan::chart::Sheet,
+                                              zorkan::textContrast(bold)));
             // Orange hides a red item's colour: its label says it.
             const QString label = zorkan::itemText(item);
             const int width = std::max(40, QFontMetrics(bold).horizontalAdvance(label) + 4);
@@ -187,15 +189,17 @@ void SplitBarChart::paintEvent(QPaintEvent *)
             painter.restore();
         }
         if (number == 1 || number % every == 0) {
-            painter.setPen(item.colour == zorkan::ItemColour::Red ? zorkan::tableRed() : text);
+            painter.setPen(item.colour == zorkan::ItemColour::Red
+                               ? zorkan::tableRed(zorkan::chart::Sheet)
+                               : text);
             painter.drawText(under, Qt::AlignCenter, item.label);
         }
     }
-    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.setPen(zorkan::chart::Faint);
     painter.drawText(
         QRect(plot.left(), plot.bottom() + 3 + metrics.height(), plot.width(), metrics.height()),
         Qt::AlignCenter, m_axisTitle);
-    painter.setPen(Qt::gray);
+    painter.setPen(zorkan::chart::Frame);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
 }
 

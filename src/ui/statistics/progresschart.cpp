@@ -2,6 +2,7 @@
 #include "progresschart.h"
 
 #include "game/numbertext.h"
+#include "ui/appearance.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -21,7 +22,7 @@ constexpr int TopMargin = 34;
 constexpr int OutlierLabels = 3;
 const QColor GameColour(70, 130, 180);
 const QColor AverageColour(220, 90, 30);
-const QColor GridColour(225, 225, 225);
+const QColor GridColour = zorkan::chart::Grid;
 const QColor BestColour(40, 150, 70);
 
 // A step of 1, 2 or 5 times a power of ten giving at most about `ticks` ticks over span.
@@ -114,7 +115,7 @@ void ProgressChart::paintEvent(QPaintEvent *)
     if (m_picture.isNull()) {
         m_picture = QPixmap(size() * ratio);
         m_picture.setDevicePixelRatio(ratio);
-        m_picture.fill(Qt::white);
+        m_picture.fill(zorkan::chart::Sheet);
         QPainter painter(&m_picture);
         painter.setFont(font());
         drawChart(painter);
@@ -127,11 +128,11 @@ void ProgressChart::drawChart(QPainter &painter) const
     const QFontMetrics metrics = painter.fontMetrics();
     const QRect plot(LeftMargin, TopMargin, width() - LeftMargin - RightMargin,
                      height() - TopMargin - bottomMargin(metrics));
-    painter.setPen(Qt::gray);
+    painter.setPen(zorkan::chart::Frame);
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
     if (gameCount() == 0 || plot.width() < 10 || plot.height() < 10) {
         if (m_noteShown) {
-            painter.setPen(palette().color(QPalette::Text));
+            painter.setPen(zorkan::chart::Ink);
             painter.drawText(plot, Qt::AlignCenter | Qt::TextWordWrap,
                              QStringLiteral("Здесь появится график,\nкогда будут сыграны игры"));
         }
@@ -176,7 +177,7 @@ void ProgressChart::drawChart(QPainter &painter) const
         painter.setPen(GridColour);
         if (y > plot.top() && y < plot.bottom())
             painter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
-        painter.setPen(palette().color(QPalette::Text));
+        painter.setPen(zorkan::chart::Ink);
         painter.drawText(QRect(0, y - 10, LeftMargin - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
                          axisSecondsText(value));
     }
@@ -190,16 +191,16 @@ void ProgressChart::drawChart(QPainter &painter) const
     const int dateTop = plot.bottom() + 6;
     for (const zorkan::DayLabel &label : zorkan::dayLabels(all, axisWidth, 12, textWidth)) {
         const int x = int(std::lround(xOf(label.game)));
-        painter.setPen(Qt::gray);
+        painter.setPen(zorkan::chart::Frame);
         painter.drawLine(x, plot.bottom() + 1, x, plot.bottom() + 4);
-        painter.setPen(palette().color(QPalette::Text));
+        painter.setPen(zorkan::chart::Ink);
         painter.drawText(QPointF(plot.left() + 0.5 + label.left, dateTop + metrics.ascent()),
                          label.text);
     }
     const QString fullTitle = QStringLiteral("игры по порядку, под датой — первая игра дня");
     const QString title =
         textWidth(fullTitle) <= plot.width() ? fullTitle : QStringLiteral("игры по порядку");
-    painter.setPen(palette().color(QPalette::PlaceholderText));
+    painter.setPen(zorkan::chart::Faint);
     painter.drawText(QRect(plot.left(), dateTop + metrics.height(), plot.width(), metrics.height()),
                      Qt::AlignCenter, title);
 
@@ -290,7 +291,7 @@ void ProgressChart::drawChart(QPainter &painter) const
                              metrics.height());
             painter.setBrush(QColor(255, 255, 255, 220));
             painter.drawRoundedRect(box, 3, 3);
-            painter.setPen(palette().color(QPalette::Text));
+            painter.setPen(zorkan::chart::Ink);
             painter.drawText(box, Qt::AlignCenter, outlierText(column.slowest));
         }
     }
@@ -302,13 +303,13 @@ void ProgressChart::drawChart(QPainter &painter) const
     int x = plot.right() - metrics.horizontalAdvance(averageText) - 28;
     painter.setPen(QPen(AverageColour, 2.2));
     painter.drawLine(QPointF(x, legendY), QPointF(x + 22, legendY));
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(zorkan::chart::Ink);
     painter.drawText(QPoint(x + 28, legendY + metrics.ascent() / 2 - 1), averageText);
     x -= metrics.horizontalAdvance(gameText) + 34;
     painter.setPen(Qt::NoPen);
     painter.setBrush(GameColour);
     painter.drawEllipse(QPointF(x + 6, legendY), 3.5, 3.5);
-    painter.setPen(palette().color(QPalette::Text));
+    painter.setPen(zorkan::chart::Ink);
     painter.drawText(QPoint(x + 16, legendY + metrics.ascent() / 2 - 1), gameText);
 }
 

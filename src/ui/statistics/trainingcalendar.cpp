@@ -4,6 +4,7 @@
 #include "history/dailygoal.h"
 #include "history/statisticstext.h"
 #include "hovertext.h"
+#include "ui/appearance.h"
 #include "ui/errorbox.h"
 
 #include <QFormLayout>
@@ -123,9 +124,20 @@ void CalendarGrid::paintEvent(QPaintEvent *)
         painter.drawText(square, Qt::AlignRight | Qt::AlignVCenter,
                          russian.standaloneDayName(weekday, QLocale::ShortFormat));
     }
-    for (size_t i = 0; i < m_days.gamesPerDay.size(); ++i)
-        painter.fillRect(squareRect(m_days.firstDay.addDays(qint64(i))),
-                         shade(m_days.gamesPerDay[i]));
+    const QColor window = palette().color(QPalette::Window);
+    for (size_t i = 0; i < m_days.gamesPerDay.size(); ++i) {
+        const QRect square = squareRect(m_days.firstDay.addDays(qint64(i)));
+        const QColor colour = shade(m_days.gamesPerDay[i]);
+        painter.fillRect(square, colour);
+        // A day trained shows on any window, the palest green on a light one too: its edge
+        // is its own green, as dark (or light) as it needs to be.
+        if (m_days.gamesPerDay[i] > 0) {
+            painter.save();
+            painter.setPen(zorkan::readableOn(colour, window, zorkan::MarkContrast));
+            painter.drawRect(square.adjusted(0, 0, -1, -1));
+            painter.restore();
+        }
+    }
     for (const MonthLabel &label : monthLabels())
         painter.drawText(QPoint(label.left, metrics.ascent() + 1), label.name);
 }
