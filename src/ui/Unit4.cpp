@@ -43,9 +43,12 @@ TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
     Label1->setGeometry(32, 8, 276, 24);
     Label1->setFont(zorkan::interfaceFont(19));
     QPalette red = Label1->palette();
-    red.setColor(QPalette::WindowText,
-                 zorkan::readableOn(QColor(255, 0, 0), red.color(QPalette::Window),
-                                    zorkan::textContrast(Label1->font())));
+    // The heading's pure red reads at about 3,5:1 on a light window, enough for type this
+    // large, so a light palette keeps it; a dark one gets a red as readable as any text.
+    const QColor surface = red.color(QPalette::Window);
+    const double needs = surface.lightnessF() > 0.5 ? zorkan::LargeTextContrast
+                                                    : zorkan::textContrast(Label1->font());
+    red.setColor(QPalette::WindowText, zorkan::readableOn(QColor(255, 0, 0), surface, needs));
     Label1->setPalette(red);
 
     Label2 = new QLabel(QStringLiteral("Пожалуйста, введите ваше имя:"), this);
