@@ -19,13 +19,27 @@ TEST_ENV := QT_QPA_PLATFORM=offscreen \
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps ci-deps build game display run test standalone fuzz benchmarks bench statistics-picture install package clean
+.PHONY: deps package-deps ci-deps format format-check build game display run test standalone fuzz benchmarks bench statistics-picture install package clean
 
 deps:
 	@scripts/install-deps.sh build
 
+package-deps:
+	@scripts/install-deps.sh package
+
 ci-deps:
 	@scripts/install-deps.sh ci
+
+# Every C++ file the repository holds, laid out by .clang-format.
+FORMATTED = git ls-files -z -- '*.cpp' '*.h' | xargs -0
+
+format:
+	@scripts/install-deps.sh format
+	$(FORMATTED) clang-format -i
+
+format-check:
+	@scripts/install-deps.sh format
+	$(FORMATTED) clang-format --dry-run -Werror
 
 $(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(BUILD_FLAGS) -DCMAKE_INSTALL_PREFIX=$(PREFIX)
@@ -89,7 +103,7 @@ statistics-picture: build
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
-package: build
+package: package-deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Checks that Зоркан installs like a desktop program: staged install, menu entry and
-# AppStream file valid, and a .deb that holds every file and declares its dependencies.
+# AppStream file valid, and a .deb that holds every file, declares its dependencies and
+# passes lintian --pedantic without an error or a warning.
 # Usage: scripts/ci-install-check.sh   (BUILD_DIR overrides build/release)
 set -uo pipefail
 
@@ -9,13 +10,16 @@ cd "$(dirname "$0")/.." || exit 2
 BUILD_DIR=${BUILD_DIR:-build/release}
 APP_ID=io.github.zorkan.Zorkan
 INSTALLED=(
-    usr/bin/zorkan
+    usr/games/zorkan
+    usr/share/man/man6/zorkan.6.gz
+    usr/share/doc/zorkan/changelog.gz
     "usr/share/applications/$APP_ID.desktop"
     "usr/share/icons/hicolor/scalable/apps/$APP_ID.svg"
     "usr/share/metainfo/$APP_ID.metainfo.xml"
 )
 # Loaded at run time, so dpkg-shlibdeps cannot find them in the binary.
-RUNTIME_DEPENDS=(libqt6svg6 qt6-qpa-plugins fonts-liberation fonts-liberation2)
+RUNTIME_DEPENDS=(libqt6svg6 qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-liberation
+    fonts-liberation2)
 
 failures=0
 pass() { echo "PASS: $*"; }
@@ -72,9 +76,9 @@ must "install into a staging folder" \
 for file in "${INSTALLED[@]}"; do
     check "installed: /$file" test -s "$stage/$file"
 done
-check "installed binary is executable" test -x "$stage/usr/bin/zorkan"
+check "installed binary is executable" test -x "$stage/usr/games/zorkan"
 check "installed binary has no run path" \
-    bash -c "! readelf -d '$stage/usr/bin/zorkan' | grep -qE 'RPATH|RUNPATH'"
+    bash -c "! readelf -d '$stage/usr/games/zorkan' | grep -qE 'RPATH|RUNPATH'"
 check "desktop-file-validate accepts the menu entry" \
     desktop-file-validate "$stage/usr/share/applications/$APP_ID.desktop"
 check "appstreamcli accepts the metainfo" \
@@ -83,7 +87,7 @@ check "appstreamcli accepts the installed tree (menu entry found from the metain
     appstreamcli validate-tree --no-net "$stage"
 desktop_value() { sed -n "s/^$1=//p" "$stage/usr/share/applications/$APP_ID.desktop"; }
 check "menu entry runs the installed binary" \
-    test "$(desktop_value Exec)" = zorkan -a -x "$stage/usr/bin/$(desktop_value Exec)"
+    test "$(desktop_value Exec)" = zorkan -a -x "$stage/usr/games/$(desktop_value Exec)"
 check "menu entry names the installed icon" test "$(desktop_value Icon)" = "$APP_ID"
 check "icon is an SVG image" \
     bash -c "file -b '$stage/usr/share/icons/hicolor/scalable/apps/$APP_ID.svg' | grep -q SVG"
@@ -123,8 +127,15 @@ for package in libqt6widgets6 "${RUNTIME_DEPENDS[@]}"; do
 done
 check "Depends names no development package" \
     bash -c "! grep -E -- '-dev$' <<<'$depends_names'"
-check "Recommends names qt6-translations-l10n" \
-    bash -c "grep -q qt6-translations-l10n <<<'$(field Recommends)'"
+# The Debian package checker, pedantic tags included; --fail-on makes warnings count.
+check "lintian --pedantic finds no error and no warning" \
+    lintian --pedantic --fail-on error,warning "$deb"
+check "the manual page is in Russian and names every option" \
+    bash -c "zcat '$stage/usr/share/man/man6/zorkan.6.gz' | grep -q 'ИМЯ' &&
+        zcat '$stage/usr/share/man/man6/zorkan.6.gz' | grep -q -- '-help' &&
+        zcat '$stage/usr/share/man/man6/zorkan.6.gz' | grep -q -- '-version'"
+check "the installed game answers --version without a display" \
+    bash -c "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '$stage/usr/games/zorkan' --version | grep -q '^Зоркан '"
 # apt resolves every dependency of the package on this Debian, without installing it.
 check "apt-get can install the package (simulated)" \
     apt-get install --simulate --no-install-recommends "$(realpath "$deb")"
@@ -137,7 +148,7 @@ for file in "${INSTALLED[@]}"; do
     check "unpacked: /$file" test -s "$root/$file"
 done
 check "unpacked binary is an ELF executable" \
-    bash -c "file -b '$root/usr/bin/zorkan' | grep -q ELF"
+    bash -c "file -b '$root/usr/games/zorkan' | grep -q ELF"
 while read -r library; do
     path=$(ldconfig -p | awk -v lib="$library" '$1 == lib { print $NF; exit }')
     owner=
@@ -149,6 +160,6 @@ while read -r library; do
     done
     check "$library comes from a package in Depends (${owner:-unknown})" \
         grep -qx "${owner:-unknown}" <<<"$depends_names"
-done < <(objdump -p "$root/usr/bin/zorkan" | awk '$1 == "NEEDED" { print $2 }')
+done < <(objdump -p "$root/usr/games/zorkan" | awk '$1 == "NEEDED" { print $2 }')
 
 finish

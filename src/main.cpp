@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Program entry: the application and its one main window.
 
+#include "cli/commandline.h"
 #include "history/dailygoal.h"
 #include "history/historyfile.h"
 #include "record/recordfile.h"
@@ -14,10 +15,22 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
 {
+    // Before the application object: --help and --version need no display, and over SSH
+    // Qt would only abort for want of one.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const zorkan::CommandLineReply reply = zorkan::readCommandLine(arguments);
+        !reply.startGame) {
+        std::fputs(reply.output.toLocal8Bit().constData(), stdout);
+        std::fputs(reply.error.toLocal8Bit().constData(), stderr);
+        return reply.exitCode;
+    }
     // The menu is part of the window's fixed layout, also on desktops with a global menu.
     QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     auto environment = std::make_unique<zorkan::PlatformEnvironment>();

@@ -23,7 +23,8 @@ bool showActive(QWidget &window)
 {
     window.show();
     window.activateWindow();
-    return QTest::qWaitForWindowActive(&window);
+    // Activation itself: on Wayland qWaitForWindowActive waits only for the exposure.
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
 }
 
 // Presses each key of a list such as "Ctrl+A 5 0", in order; a single character is typed.

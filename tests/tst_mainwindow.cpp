@@ -467,6 +467,8 @@ private slots:
     // cells as stored.
     void windowLargerThanTheScreenStartsAtItsTopLeft()
     {
+        if (!zorkan::windowsMoveThemselves())
+            QSKIP("The compositor places windows here; tst_compositorplacement checks them");
         WindowFixture fixture;
         saveBoard(fixture, 1000, 10, 10);
         fixture.open(1024);

@@ -8,6 +8,7 @@
 #include "probesupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "ui/dialogparts.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probechart.h"
 #include "ui/probe/probereportview.h"
@@ -108,7 +109,12 @@ private slots:
         bool shownInside = false;
         bool resultShown = false;
         fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
-            shownInside = probe->screen()->availableGeometry().contains(probe->frameGeometry());
+            // Where the compositor places windows (Wayland) the window knows its size only.
+            const QRect area = probe->screen()->availableGeometry();
+            shownInside = zorkan::windowsMoveThemselves()
+                              ? area.contains(probe->frameGeometry())
+                              : probe->frameGeometry().width() <= area.width() &&
+                                    probe->frameGeometry().height() <= area.height();
             fixture.enterName(probe, QStringLiteral("=Анна, 10 лет"));
             for (int t = 0; t < zorkan::SchulteTables; ++t) {
                 // Time spent on the page before a table never counts.

@@ -7,6 +7,7 @@
 #include "testsupport.h"
 #include "ui/Options.h"
 #include "ui/Unit4.h"
+#include "ui/dialogparts.h"
 #include "ui/fonts.h"
 #include "widgetsupport.h"
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <memory>
@@ -82,6 +84,11 @@ private slots:
     void settingsThatCannotBeStoredStillApply()
     {
         QFETCH(QString, fault);
+        // Wayland's window buffers are shared-memory files: the file size limit that stands
+        // in for a full disk would stop the drawing, not only the record file.
+        if (fault == QLatin1String("full") &&
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QSKIP("A file size limit also stops Wayland's window buffers");
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         const QString folder = QFileInfo(fixture.recordFile).absolutePath();
@@ -253,7 +260,11 @@ private slots:
         if (width >= height)
             QCOMPARE(points, height / 2);
         // The indicator and the clock go by the height alone, the indicator never in type
-        // smaller than the status line's 10 points.
+        // smaller than the status line's 10 points; where the compositor places windows
+        // they stop at cells of a sixth of the screen (tst_compositorplacement).
+        if (!zorkan::windowsMoveThemselves() &&
+            height > form.screen()->availableGeometry().width() / 6)
+            return;
         QCOMPARE(form.Label1->font().pointSize(), std::max(10, height / 4));
         QCOMPARE(form.Edit1->font().pointSize(), std::max(1, height / 4));
     }

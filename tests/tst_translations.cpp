@@ -7,12 +7,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <memory>
@@ -30,6 +34,7 @@ private slots:
     void qtStandardButtonsReadRussian();
     void russianEvenForAnEnglishLocale();
     void translatorBelongsToTheApplication();
+    void saveFileDialogReadsRussian();
 
 private:
     QString russian(const char *source) const
@@ -124,6 +129,33 @@ void TranslationsTest::translatorBelongsToTheApplication()
     // And it is the one in use: removing it brings Qt's English texts back.
     delete translators.first();
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// The dialog «Сохранить протокол…» opens: Qt's own, with its labels, buttons, column
+// heads and tool tips. Not one of them may be left in English.
+void TranslationsTest::saveFileDialogReadsRussian()
+{
+    installQtTranslations(*qApp);
+
+    QFileDialog dialog(nullptr, QStringLiteral("Сохранить протокол"), QDir::tempPath(),
+                       QStringLiteral("PDF (*.pdf)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    QStringList texts;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        texts << label->text();
+    for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>())
+        texts << button->text() << button->toolTip();
+    texts << dialog.labelText(QFileDialog::LookIn) << dialog.labelText(QFileDialog::FileName)
+          << dialog.labelText(QFileDialog::FileType) << dialog.labelText(QFileDialog::Accept)
+          << dialog.labelText(QFileDialog::Reject);
+    const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+    int russianTexts = 0;
+    for (const QString &text : std::as_const(texts)) {
+        QVERIFY2(!english.match(text).hasMatch(), qPrintable(text));
+        russianTexts += text.contains(QRegularExpression(QStringLiteral("[а-яА-Я]"))) ? 1 : 0;
+    }
+    QVERIFY(russianTexts >= 5);
 }
 
 ZORKAN_TEST_CLASS(tst_translations, TranslationsTest)

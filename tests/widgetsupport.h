@@ -114,7 +114,10 @@ struct WindowFixture
     {
         window->show();
         window->activateWindow();
-        return QTest::qWaitForWindowActive(window.get());
+        // Activation itself, not only the platform's word: Qt's Wayland plugin cannot ask
+        // for it, and qWaitForWindowActive there waits only until the window is exposed,
+        // while the compositor's keyboard focus, and with it the shortcuts, comes later.
+        return QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); });
     }
 
     TFr *cellShowing(int number) const

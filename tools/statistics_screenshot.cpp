@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Draws the statistics window over a made-up history, for the README's pictures: one per
-// tab, the "Прогресс" tab in OUTPUT.png and the others beside it with the tab's name
-// added (OUTPUT-last-game.png, OUTPUT-field.png, OUTPUT-days.png).
+// Draws the statistics window over a made-up history and probes, for the README's
+// pictures: one per tab, the "Прогресс" tab in OUTPUT.png and the others beside it with
+// the tab's name added (OUTPUT-last-game.png, OUTPUT-field.png, OUTPUT-days.png,
+// OUTPUT-probes.png), and a probe's result page in probe-result.png in the same folder.
 // Usage: statistics_screenshot [OUTPUT.png [GAMES]]
 // OUTPUT.png is docs/statistics.png by default; GAMES spreads that many 6 x 4 games over
 // the same two months instead of the usual few a day, to see the chart crowded.
 #include "history/dailygoal.h"
 #include "history/fieldmap.h"
 #include "history/historyfile.h"
+#include "probe/probefile.h"
+#include "probe/probereport.h"
+#include "ui/probe/probereportview.h"
+#include "ui/probe/probestab.h"
 #include "ui/statistics/fieldmapview.h"
 #include "ui/statistics/lastgamepanel.h"
 #include "ui/statistics/statisticsdialog.h"
@@ -16,6 +21,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -110,6 +116,56 @@ void writeSampleHistory(const QString &path, int total)
     }
 }
 
+// One table's found moments: count finds of about perFind milliseconds each.
+zorkan::ProbeTable sampleTable(int count, double perFind, int misses, std::mt19937 &random)
+{
+    std::lognormal_distribution<double> noise(0.0, 0.35);
+    zorkan::ProbeTable table;
+    table.misses = misses;
+    double moment = 0;
+    for (int i = 0; i < count; ++i) {
+        moment += perFind * noise(random);
+        table.foundMs.push_back(int(std::lround(moment)));
+    }
+    return table;
+}
+
+// One person's probes over the two months: six Schulte probes, steadier and faster with
+// practice, the fourth table the slowest (tiring), and four Gorbov probes.
+void writeSampleProbes(const QString &path)
+{
+    std::mt19937 random(7);
+    for (int p = 0; p < 6; ++p) {
+        zorkan::Probe probe;
+        const QDateTime finished = FirstDay.addDays(p * 11).addSecs(1800);
+        probe.finishedUtc = finished.toSecsSinceEpoch();
+        probe.utcOffsetSeconds = finished.offsetFromUtc();
+        probe.name = QStringLiteral("Анна");
+        probe.kind = zorkan::ProbeKind::Schulte;
+        const double base = 1700.0 - 90.0 * p;
+        const double shape[zorkan::SchulteTables] = {1.12, 0.98, 0.95, 1.08, 0.97};
+        for (int t = 0; t < zorkan::SchulteTables; ++t)
+            probe.tables.push_back(sampleTable(25, base * shape[t], (p + t) % 3, random));
+        zorkan::appendProbe(path, probe);
+    }
+    for (int p = 0; p < 4; ++p) {
+        zorkan::Probe probe;
+        const QDateTime finished = FirstDay.addDays(5 + p * 15).addSecs(2400);
+        probe.finishedUtc = finished.toSecsSinceEpoch();
+        probe.utcOffsetSeconds = finished.offsetFromUtc();
+        probe.name = QStringLiteral("Анна");
+        probe.kind = zorkan::ProbeKind::Gorbov;
+        const double base = 2300.0 - 120.0 * p;
+        for (int t = 0; t < zorkan::GorbovSeries; ++t) {
+            zorkan::ProbeTable table = sampleTable(zorkan::probeFindCount(probe.kind, t),
+                                                   base * (t == 2 ? 1.6 : 1.0), p % 2, random);
+            table.colourMisses = t == 2 ? 2 - p / 2 : 0;
+            probe.tables.push_back(table);
+        }
+        zorkan::appendProbe(path, probe);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -117,6 +173,8 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // A Russian player's decimal commas, whatever the machine that draws the pictures.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     const QString output =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/statistics.png");
     const int games = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
@@ -126,6 +184,12 @@ int main(int argc, char *argv[])
         writeSampleHistory(history, games);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "cannot write the sample history: %s\n", error.what());
+        return 1;
+    }
+    try {
+        writeSampleProbes(zorkan::probesFileBeside(history));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "cannot write the sample probes: %s\n", error.what());
         return 1;
     }
     // A goal of 5 games a day, on the evening of the last day played.
@@ -145,7 +209,8 @@ int main(int argc, char *argv[])
         {dialog.progressPage, output},
         {dialog.lastGame, stem + QStringLiteral("-last-game.png")},
         {dialog.fieldMap, stem + QStringLiteral("-field.png")},
-        {dialog.calendar, stem + QStringLiteral("-days.png")}};
+        {dialog.calendar, stem + QStringLiteral("-days.png")},
+        {dialog.findChild<ProbesTab *>(), stem + QStringLiteral("-probes.png")}};
     for (const auto &[tab, file] : pictures) {
         dialog.tabs->setCurrentWidget(tab);
         QApplication::processEvents();
@@ -155,5 +220,31 @@ int main(int argc, char *argv[])
         }
         std::printf("%s\n", qPrintable(file));
     }
+
+    // The result page of the newest Schulte probe, as the probe's window shows it at its
+    // end and the protocol prints it.
+    const std::vector<zorkan::Probe> probes =
+        zorkan::readProbes(zorkan::probesFileBeside(history)).probes;
+    size_t newest = 0;
+    for (size_t i = 0; i < probes.size(); ++i) {
+        if (probes[i].kind == zorkan::ProbeKind::Schulte)
+            newest = i;
+    }
+    if (probes.empty()) {
+        std::fprintf(stderr, "the sample probes could not be read back\n");
+        return 1;
+    }
+    ProbeReportView page;
+    page.setReport(zorkan::probeReport(probes, newest));
+    page.resize(zorkan::ReportLayoutWidth,
+                zorkan::reportLayoutHeight(page.report(), zorkan::ReportLayoutWidth));
+    page.show();
+    QApplication::processEvents();
+    const QString result = where.path() + QStringLiteral("/probe-result.png");
+    if (!page.grab().save(result)) {
+        std::fprintf(stderr, "cannot save %s\n", qPrintable(result));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(result));
     return 0;
 }

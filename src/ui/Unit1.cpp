@@ -249,6 +249,12 @@ void TForm1::LayoutCells()
         right = std::max(right, left + board.CellWidth);
         bottom = std::max(bottom, top + board.CellHeight);
     }
+    m_cellsExtent = QSize(right + 1, bottom + 1);
+    fitBoardOnScreen(Panel1->height());
+}
+
+void TForm1::fitBoardOnScreen(int stripHeight)
+{
     // The board fits its cells and its 1-pixel bevel, up to eight screens each way. Window
     // managers keep a tenth of every window on the screen: openbox pushes a window more than
     // ten screens tall (or wide) up (or left) by the excess, its title bar and menu with it,
@@ -256,9 +262,21 @@ void TForm1::LayoutCells()
     // the window, which for a window this large need not be the one it starts on, so the
     // smallest screen counts. Eight screens leave the ninth for the menu, the strip and the
     // status line, the tenth for the frame; what is cut off lay far off the screen anyway.
-    QSize shown(right + 1, bottom + 1);
+    QSize shown = m_cellsExtent;
     for (const QScreen *screen : QGuiApplication::screens())
         shown = shown.boundedTo(screen->availableGeometry().size() * 8);
+    // Where the compositor alone places windows (Wayland), a window that grows keeps its
+    // corner and cannot move back onto the screen: there the board shows only what leaves
+    // the whole window, frame, menu, strip and status line included, within the screen.
+    const QScreen *where = zorkan::screenOf(this);
+    if (!zorkan::windowsMoveThemselves() && where) {
+        const QMargins frame = zorkan::likelyFrameBorders(*this);
+        const QSize area = where->availableGeometry().size();
+        const int others = MainMenu1->sizeHint().height() + stripHeight + StatusLineHeight;
+        shown = shown.boundedTo(QSize(area.width() - frame.left() - frame.right(),
+                                      area.height() - frame.top() - frame.bottom() - others)
+                                    .expandedTo(QSize(1, 1)));
+    }
     MP->setFixedSize(shown);
     placeFixationDot();
 }
@@ -281,6 +299,18 @@ void TForm1::FormActivate()
     MP->setFont(boardFont);
     placeFixationDot();
 
+    // START, the indicator and the time box grow with the cells. Where the compositor alone
+    // places windows (Wayland), a strip wider or taller than the screen would leave the time
+    // box beyond its edge for good: there they grow only up to cells of a sixth of the
+    // screen's width, twice the default size, which leaves them room side by side.
+    int stripCellWidth = cellWidth;
+    int stripPoints = boardPoints;
+    if (const QScreen *where = zorkan::screenOf(this); !zorkan::windowsMoveThemselves() && where) {
+        const int largest = std::max(1, where->availableGeometry().width() / 6);
+        stripCellWidth = std::min(cellWidth, largest);
+        stripPoints = std::min(cellHeight, largest) / 2;
+    }
+
     // Centred by the width the indicator has now; its left edge then stays put. After a
     // change from large cells to small ones that width is still the large font's, so the
     // result is kept inside the strip, which is as wide as the board.
@@ -288,18 +318,23 @@ void TForm1::FormActivate()
     // Never smaller than the status line's type: on small cells a quarter of their height
     // would leave the next item a few pixels high, its colour unreadable.
     Label1->setFont(
-        zorkan::withPointSize(Label1->font(), std::max(boardPoints / 2, font().pointSize())));
+        zorkan::withPointSize(Label1->font(), std::max(stripPoints / 2, font().pointSize())));
     setIndicatorColour(m_indicatorColour);
+    Label1->adjustSize();
     Label1->move(std::max(0, std::min(centredLeft, stripWidth() - Label1->width())), Label1->y());
-    Edit1->setFont(zorkan::withPointSize(Edit1->font(), boardPoints / 2));
+    Edit1->setFont(zorkan::withPointSize(Edit1->font(), stripPoints / 2));
 
     const int editHeight = Edit1->sizeHint().height();
-    Edit1->resize(cellWidth, editHeight);
-    Button1->setGeometry(1, Button1->y(), cellWidth * 3 / 2, editHeight);
+    Edit1->resize(stripCellWidth, editHeight);
+    Button1->setGeometry(1, Button1->y(), stripCellWidth * 3 / 2, editHeight);
     Button1->setFont(zorkan::withPointSize(Button1->font(), editHeight / 3));
+    const int stripHeight = std::max(editHeight, Label1->height()) + 5;
+    // The strip grows with the cells, and takes room from the board on a screen that
+    // limits it.
+    fitBoardOnScreen(stripHeight);
     layoutStrip();
 
-    Panel1->setFixedHeight(std::max(editHeight, Label1->height()) + 5);
+    Panel1->setFixedHeight(stripHeight);
 }
 
 void TForm1::centreOnPrimaryScreen()

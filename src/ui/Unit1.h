@@ -161,6 +161,9 @@ private:
     void showStatus();
     // Puts the fixation dot in the board's centre, as a ring where that is an item's.
     void placeFixationDot();
+    // Sizes the board to its cells, up to what the screen allows (see the definition), with
+    // a top strip stripHeight pixels high.
+    void fitBoardOnScreen(int stripHeight);
 
     zorkan::Game m_game;
     // The indicator's colour follows its size, so it is set again when the size changes.
@@ -182,6 +185,8 @@ private:
     std::optional<int> m_exerciseBest;
     // The word on the game just finished, shown once its board is blank.
     QStringList m_afterGameLines;
+    // The cells and the board's bevel, of which the board shows what fits on the screen.
+    QSize m_cellsExtent;
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_monotonicClock;
 };

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -70,7 +71,38 @@ QRect frameAt(const QWidget &window, QPoint wanted, const QWidget *game)
     return {wanted, window.size().grownBy(borders)};
 }
 
+std::optional<bool> &windowsMoveThemselvesAnswer()
+{
+    static std::optional<bool> answer;
+    return answer;
+}
+
 } // namespace
+
+bool windowsMoveThemselves()
+{
+    if (const std::optional<bool> answer = windowsMoveThemselvesAnswer())
+        return *answer;
+    // "wayland", and its variants such as "wayland-egl".
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void setWindowsMoveThemselves(std::optional<bool> answer)
+{
+    windowsMoveThemselvesAnswer() = answer;
+}
+
+QMargins likelyFrameBorders(const QWidget &window)
+{
+    const QMargins shown = bordersOf(window);
+    if (window.isVisible() && !shown.isNull())
+        return shown;
+    // Qt's own decorations on Wayland have a 30-pixel title bar and 3-pixel borders;
+    // desktops' title bars are about the style's.
+    const int border = std::max(3, window.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+    const int titleBar = std::max(30, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return {border, titleBar + border, border, border};
+}
 
 void placeOnScreenOf(QWidget &window, QPoint wanted, const QWidget *game)
 {

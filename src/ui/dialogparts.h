@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QScreen;
@@ -48,6 +50,18 @@ void centreOnScreenOf(QWidget &window, const QWidget *game);
 // further than it must be. On an axis where it is larger than area, it starts where
 // area starts, so its title bar and menu stay reachable.
 QPoint topLeftInside(const QRect &frame, const QRect &area);
+
+// Whether a window may place itself on the screen: not on Wayland, where the compositor
+// alone places windows and a window's moves do nothing.
+bool windowsMoveThemselves();
+
+// Makes windowsMoveThemselves answer this instead of asking the platform (tests stand in
+// for Wayland with false); std::nullopt asks the platform again.
+void setWindowsMoveThemselves(std::optional<bool> answer);
+
+// The borders a shown window has around it; before it is shown (or where the platform
+// does not tell), the borders a window manager or compositor is likely to draw.
+QMargins likelyFrameBorders(const QWidget &window);
 
 // A label at left, top, sized to its text.
 QLabel *placeLabel(const QString &text, int left, int top, QWidget *parent);
