@@ -12,11 +12,11 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QMenuBar>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 
