@@ -244,7 +244,7 @@ private slots:
         QByteArray bytes;
         // 2026-12-15T09:41:07+03:00, a day apart.
         constexpr qint64 Start = 1797316867;
-        const std::vector<int> efficiency{400, 420, 440, 460};
+        const std::vector<int> efficiency{400, 420, 440, 420, 440, 480};
         for (size_t i = 0; i < efficiency.size(); ++i) {
             const int t = efficiency[i];
             zorkan::appendProbe(
@@ -266,14 +266,15 @@ private slots:
         tab->personChoice->setCurrentText(QStringLiteral("Анна"));
         QCOMPARE(tab->probeList->count(), 0);
         tab->kindChoice->setCurrentIndex(0);
-        QCOMPARE(tab->probeList->count(), 4);
+        QCOMPARE(tab->probeList->count(), 6);
         QCOMPARE(tab->probeList->item(0)->text(),
-                 QStringLiteral("18.12.2026 09:41   ЭР 46,0 сек."));
-        QCOMPARE(tab->chart->values(), (std::vector<double>{40.0, 42.0, 44.0, 46.0}));
-        // The newest against the three before it: median 42, deviations 2 0 2, band 39..45.
+                 QStringLiteral("20.12.2026 09:41   ЭР 48,0 сек."));
+        QCOMPARE(tab->chart->values(), (std::vector<double>{40.0, 42.0, 44.0, 42.0, 44.0, 48.0}));
+        // The newest against the five before it: median 42, deviations 2 0 2 0 2, band
+        // 39..45.
         QCOMPARE(tab->resultView->report().figures[0].comparison,
-                 QStringLiteral("заметно медленнее обычного (на 10 %)"));
-        tab->probeList->setCurrentRow(3);
+                 QStringLiteral("заметно медленнее обычного (на 14 %)"));
+        tab->probeList->setCurrentRow(5);
         QCOMPARE(tab->resultView->report().subtitle, QStringLiteral("Анна, 15.12.2026 09:41"));
         QCOMPARE(tab->resultView->report().figures[0].comparison,
                  QStringLiteral("обычный уровень появится после 3 проб"));
