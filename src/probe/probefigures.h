@@ -129,4 +129,11 @@ QString probeTitle(ProbeKind kind);
 // красные по убыванию, по очереди".
 QString tableTitle(ProbeKind kind, int table);
 
+// What to do, in short sentences a ten-year-old follows: the name page's instruction.
+QString probeInstruction(ProbeKind kind);
+
+// What the page before table (0-based) says to find in it, with an example: nothing
+// shows what to find while the table is on the screen.
+QString tableInstruction(ProbeKind kind, int table);
+
 } // namespace zorkan

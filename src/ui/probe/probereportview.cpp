@@ -123,6 +123,8 @@ int layOutReport(QPainter *painter, int width, const ProbeReport &report)
     ReportLayout page(painter, width);
     page.text(report.title, 20, true, Ink, 0, TitleHeight);
     page.text(report.subtitle, 14, false, Ink);
+    if (!report.details.isEmpty())
+        page.text(report.details, 13, false, Ink);
     page.space(8);
     page.bars(report);
     if (!report.missesSummary.isEmpty()) {
