@@ -445,6 +445,46 @@ private slots:
                  QStringLiteral("обычный уровень появится после 3 проб"));
     }
 
+    // The protocol's file name in the probe's own local time, what no file name holds
+    // made "-"; the class and examiner line as far as filled.
+    void protocolNamesAndDetails()
+    {
+        // 2026-12-15T09:41:07+03:00.
+        Probe probe = schulteProbe("Аня/Б: 5*?", {400, 400, 400, 400, 400}, 1797316867);
+        QCOMPARE(zorkan::protocolFileName(probe),
+                 QStringLiteral("Протокол Аня-Б- 5-- 2026-12-15 09-41.pdf"));
+        probe.utcOffsetSeconds = -10 * 3600;
+        probe.name = QStringLiteral("Борис");
+        QCOMPARE(zorkan::protocolFileName(probe),
+                 QStringLiteral("Протокол Борис 2026-12-14 20-41.pdf"));
+        QCOMPARE(zorkan::protocolDetailsText(QStringLiteral(" 5 «Б» "), QString()),
+                 QStringLiteral("Класс или группа: 5 «Б»"));
+        QCOMPARE(zorkan::protocolDetailsText(QStringLiteral(" "), QStringLiteral("Иванова")),
+                 QStringLiteral("Проводит: Иванова"));
+        QCOMPARE(zorkan::protocolDetailsText(QStringLiteral("5Б"), QStringLiteral("Иванова")),
+                 QStringLiteral("Класс или группа: 5Б. Проводит: Иванова"));
+        QCOMPARE(zorkan::protocolDetailsText({}, {}), QString());
+    }
+
+    // Short sentences; the Gorbov instruction names series 3 with its example.
+    void instructionsInShortSentences_data()
+    {
+        QTest::addColumn<ProbeKind>("kind");
+        QTest::newRow("Schulte") << ProbeKind::Schulte;
+        QTest::newRow("Gorbov") << ProbeKind::Gorbov;
+    }
+    void instructionsInShortSentences()
+    {
+        QFETCH(ProbeKind, kind);
+        const QString text = zorkan::probeInstruction(kind);
+        for (const QString &sentence : text.split(QStringLiteral(". "))) {
+            QVERIFY2(sentence.split(QLatin1Char(' ')).size() <= 20, qPrintable(sentence));
+        }
+        QVERIFY(text.contains(QStringLiteral("подсказки на экране нет")));
+        if (kind == ProbeKind::Gorbov)
+            QVERIFY(text.contains(QStringLiteral("1 чёрное, 24 красное, 2 чёрное, 23 красное")));
+    }
+
     void pageTitles()
     {
         QCOMPARE(zorkan::tableTitle(ProbeKind::Schulte, 1), QStringLiteral("Таблица 2 из 5"));

@@ -67,6 +67,7 @@ public:
     QPushButton *nextPerson;
     QPushButton *closeButton;
 
+    zorkan::ProbeKind kind() const { return m_kind; }
     // The table being played, or none.
     const zorkan::ProbeTableRun *run() const { return m_run.get(); }
     // Whether a probe is under way: past the name page and not yet finished.

@@ -21,7 +21,9 @@ QString protocolFolder(const QString &settingsFile)
         if (!kept.isEmpty() && QFileInfo(kept).isDir())
             return kept;
     }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // Not the working folder, where a dialog given a missing folder would open.
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void saveProtocolAsked(QWidget *parent, const QString &settingsFile, const Probe &probe,

@@ -13,7 +13,8 @@ namespace zorkan {
 constexpr char ProtocolFolderKey[] = "probe/protocolFolder";
 
 // The folder the save dialog opens in: the one last saved into (kept under
-// ProtocolFolderKey in settingsFile) while it still exists, else the Documents folder.
+// ProtocolFolderKey in settingsFile) while it still exists, else the Documents folder,
+// else the home folder.
 QString protocolFolder(const QString &settingsFile);
 
 // Asks where to save the probe's protocol, in protocolFolder under protocolFileName, and
