@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -162,7 +164,7 @@ int reportLayoutHeight(const ProbeReport &report, int width)
     return layOutReport(nullptr, width, report);
 }
 
-void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &report)
+std::pair<double, int> reportFit(const QSizeF &area, const ProbeReport &report)
 {
     // The widest page, scaled to fit. Where that shrinks its text, a narrower page of
     // a few, whose lines wrap, may come out larger, up to its own size.
@@ -178,6 +180,27 @@ void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &
             width = candidate;
         }
     }
+    return {scale, width};
+}
+
+int reportWidthFor(int width)
+{
+    return std::clamp(width, MinLayoutWidth, ReportLayoutWidth);
+}
+
+void paintProbeReportAt(QPainter &painter, const QPointF &topLeft, int width,
+                        const ProbeReport &report)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(topLeft);
+    layOutReport(&painter, width, report);
+    painter.restore();
+}
+
+void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &report)
+{
+    const auto [scale, width] = reportFit(area.size(), report);
     if (!(scale > 0))
         return;
     painter.save();
@@ -214,20 +237,88 @@ void saveProtocolPdf(const QString &path, const ProbeReport &report)
 
 } // namespace zorkan
 
-ProbeReportView::ProbeReportView(QWidget *parent) : QWidget(parent)
+namespace {
+
+constexpr int PageMargin = 8;
+
+} // namespace
+
+// The page inside the view: fitted to it, or at its own size at a width.
+class ProbeReportPage : public QWidget
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+public:
+    explicit ProbeReportPage(const zorkan::ProbeReport &report, QWidget *parent)
+        : QWidget(parent), m_report(report)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    // Laid out at width at its own size, or fitted when width is 0.
+    void setLayoutWidth(int width)
+    {
+        m_width = width;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (m_width > 0)
+            zorkan::paintProbeReportAt(painter, QPointF(PageMargin, PageMargin), m_width, m_report);
+        else
+            zorkan::paintProbeReport(
+                painter, QRectF(rect()).adjusted(PageMargin, PageMargin, -PageMargin, -PageMargin),
+                m_report);
+    }
+
+private:
+    const zorkan::ProbeReport &m_report;
+    int m_width = 0;
+};
+
+ProbeReportView::ProbeReportView(QWidget *parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_page = new ProbeReportPage(m_report, this);
+    setWidget(m_page);
+    // The view sizes the page itself: fitted, or as tall as it is laid out.
+    setWidgetResizable(false);
 }
 
 void ProbeReportView::setReport(const zorkan::ProbeReport &report)
 {
     m_report = report;
-    update();
+    fitPage();
+    m_page->update();
 }
 
-void ProbeReportView::paintEvent(QPaintEvent *)
+bool ProbeReportView::scrolls() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    zorkan::paintProbeReport(painter, QRectF(rect()).adjusted(8, 8, -8, -8), m_report);
+    return m_page->height() > viewport()->height() || m_page->width() > viewport()->width();
+}
+
+void ProbeReportView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitPage();
+}
+
+void ProbeReportView::fitPage()
+{
+    // The viewport's size without scroll bars: whether they are needed is the question.
+    const QSize room = size();
+    const QSizeF area(room.width() - 2 * PageMargin, room.height() - 2 * PageMargin);
+    if (m_report.title.isEmpty() || zorkan::reportFit(area, m_report).first >= 1) {
+        m_page->setLayoutWidth(0);
+        m_page->resize(room);
+        return;
+    }
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int width = zorkan::reportWidthFor(room.width() - scrollBar - 2 * PageMargin);
+    m_page->setLayoutWidth(width);
+    m_page->resize(std::max(room.width() - scrollBar, width + 2 * PageMargin),
+                   zorkan::reportLayoutHeight(m_report, width) + 2 * PageMargin);
 }
