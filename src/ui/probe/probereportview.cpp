@@ -25,6 +25,9 @@ constexpr int ChartHeight = 90;
 constexpr int BarLabelsHeight = 3 * 15;
 // The narrowest width the page is laid out at; narrower, it is scaled down.
 constexpr int MinLayoutWidth = 340;
+// The narrowest width the page is laid out at on screen at its own size, scrolling: the
+// Пробы tab's right side on a 640 x 480 screen.
+constexpr int MinScrolledWidth = 320;
 // The figure's value stands this far right of its name.
 constexpr int ValueColumn = 190;
 // Where a reading short enough for the name's line starts.
@@ -185,7 +188,7 @@ std::pair<double, int> reportFit(const QSizeF &area, const ProbeReport &report)
 
 int reportWidthFor(int width)
 {
-    return std::clamp(width, MinLayoutWidth, ReportLayoutWidth);
+    return std::clamp(width, MinScrolledWidth, ReportLayoutWidth);
 }
 
 void paintProbeReportAt(QPainter &painter, const QPointF &topLeft, int width,

@@ -100,7 +100,9 @@ ProbesTab::ProbesTab(const QString &probesFile, const QString &settingsFile, QWi
     probeList->setObjectName(QStringLiteral("probeList"));
     // Thousands of probes: every row the same height, so none is measured.
     probeList->setUniformItemSizes(true);
+    // A narrow list elides its rows rather than scroll sideways; the whole row on hover.
     probeList->setTextElideMode(Qt::ElideRight);
+    probeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chart = new ProbeChart(this);
     resultView = new ProbeReportView(this);
     deleteProbe = tabButton(QStringLiteral("Удалить…"), this);

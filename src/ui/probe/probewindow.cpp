@@ -14,6 +14,7 @@
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
 
+#include <QAbstractItemView>
 #include <QCompleter>
 #include <QDateTime>
 #include <QFormLayout>
@@ -271,6 +272,8 @@ void ProbeWindow::nameConfirmed()
     if (!zorkan::isProbeName(name))
         return;
     m_probe.name = name;
+    // Enter or «Далее» with the list of names open leaves it over the next page.
+    nameCompleter->popup()->hide();
     if (!m_settingsFile.isEmpty()) {
         // Only a convenience: a settings file that cannot be written costs the preset.
         zorkan::guarded(this, [&] {
