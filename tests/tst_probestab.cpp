@@ -13,9 +13,11 @@
 #include "ui/statistics/statisticsdialog.h"
 #include "widgetsupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +26,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 using zorkan::testing::fileContents;
 using zorkan::testing::gorbovProbe;
@@ -174,8 +177,12 @@ private slots:
         QVERIFY(view->scrolls());
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
         QListWidget *list = fixture.tab->probeList;
-        for (int row = 0; row < list->count(); ++row)
-            QCOMPARE(list->item(row)->toolTip(), list->item(row)->text());
+        for (int row = 0; row < list->count(); ++row) {
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(list->viewport(), &hover);
+            QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), list->item(row)->text(), 2000);
+        }
         // Where it has room, it is fitted as in the protocol.
         fixture.dialog->resize(1400, 1000);
         QTRY_VERIFY_WITH_TIMEOUT(!view->scrolls(), 2000);

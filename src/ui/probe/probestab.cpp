@@ -15,14 +15,17 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <map>
@@ -103,6 +106,9 @@ ProbesTab::ProbesTab(const QString &probesFile, const QString &settingsFile, QWi
     // A narrow list elides its rows rather than scroll sideways; the whole row on hover.
     probeList->setTextElideMode(Qt::ElideRight);
     probeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Asked for on hover rather than set on each of thousands of rows, which costs a
+    // third of the tab's building.
+    probeList->viewport()->installEventFilter(this);
     chart = new ProbeChart(this);
     resultView = new ProbeReportView(this);
     deleteProbe = tabButton(QStringLiteral("Удалить…"), this);
@@ -143,6 +149,19 @@ ProbesTab::ProbesTab(const QString &probesFile, const QString &settingsFile, QWi
     connect(deleteProbe, &QPushButton::clicked, this, &ProbesTab::deleteClicked);
     connect(exportSummary, &QPushButton::clicked, this, &ProbesTab::exportClicked);
     connect(saveProtocol, &QPushButton::clicked, this, &ProbesTab::saveProtocolClicked);
+}
+
+bool ProbesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == probeList->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (const QListWidgetItem *item = probeList->itemAt(help->pos()))
+            QToolTip::showText(help->globalPos(), item->text(), probeList->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProbesTab::showEvent(QShowEvent *event)
@@ -217,9 +236,6 @@ void ProbesTab::showPerson()
                              zorkan::figureValueText(figure, values[row])));
     }
     probeList->addItems(rows);
-    // A narrow list elides its rows: the whole row on hover.
-    for (int row = 0; row < probeList->count(); ++row)
-        probeList->item(row)->setToolTip(rows[row]);
     chart->setValues(kind == zorkan::ProbeKind::Schulte
                          ? QStringLiteral("ЭР, сек.")
                          : QStringLiteral("Время переключения, сек."),

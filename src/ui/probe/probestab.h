@@ -46,6 +46,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The list's row whole on hover, where it is elided.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Reads the file again, showing person (the latest probe's when empty).
