@@ -191,12 +191,13 @@ int reportWidthFor(int width)
     return std::clamp(width, MinScrolledWidth, ReportLayoutWidth);
 }
 
-void paintProbeReportAt(QPainter &painter, const QPointF &topLeft, int width,
+void paintProbeReportAt(QPainter &painter, const QPointF &topLeft, int width, double scale,
                         const ProbeReport &report)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(topLeft);
+    painter.scale(scale, scale);
     layOutReport(&painter, width, report);
     painter.restore();
 }
@@ -204,14 +205,8 @@ void paintProbeReportAt(QPainter &painter, const QPointF &topLeft, int width,
 void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &report)
 {
     const auto [scale, width] = reportFit(area.size(), report);
-    if (!(scale > 0))
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(area.topLeft());
-    painter.scale(scale, scale);
-    layOutReport(&painter, width, report);
-    painter.restore();
+    if (scale > 0)
+        paintProbeReportAt(painter, area.topLeft(), width, scale, report);
 }
 
 void saveProtocolPdf(const QString &path, const ProbeReport &report)
@@ -256,10 +251,12 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    // Laid out at width at its own size, or fitted when width is 0.
-    void setLayoutWidth(int width)
+    // Laid out at width and drawn at scale; nothing with a scale of 0. The view works
+    // them out once, as they cost a few layouts of the page.
+    void setPageLayout(int width, double scale)
     {
         m_width = width;
+        m_scale = scale;
         update();
     }
 
@@ -268,17 +265,15 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        if (m_width > 0)
-            zorkan::paintProbeReportAt(painter, QPointF(PageMargin, PageMargin), m_width, m_report);
-        else
-            zorkan::paintProbeReport(
-                painter, QRectF(rect()).adjusted(PageMargin, PageMargin, -PageMargin, -PageMargin),
-                m_report);
+        if (m_scale > 0)
+            zorkan::paintProbeReportAt(painter, QPointF(PageMargin, PageMargin), m_width, m_scale,
+                                       m_report);
     }
 
 private:
     const zorkan::ProbeReport &m_report;
     int m_width = 0;
+    double m_scale = 0;
 };
 
 ProbeReportView::ProbeReportView(QWidget *parent) : QScrollArea(parent)
@@ -314,14 +309,16 @@ void ProbeReportView::fitPage()
     // The viewport's size without scroll bars: whether they are needed is the question.
     const QSize room = size();
     const QSizeF area(room.width() - 2 * PageMargin, room.height() - 2 * PageMargin);
-    if (m_report.title.isEmpty() || zorkan::reportFit(area, m_report).first >= 1) {
-        m_page->setLayoutWidth(0);
+    const auto [scale, fitted] =
+        m_report.title.isEmpty() ? std::pair<double, int>(0, 0) : zorkan::reportFit(area, m_report);
+    if (m_report.title.isEmpty() || scale >= 1) {
+        m_page->setPageLayout(fitted, scale);
         m_page->resize(room);
         return;
     }
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int width = zorkan::reportWidthFor(room.width() - scrollBar - 2 * PageMargin);
-    m_page->setLayoutWidth(width);
+    m_page->setPageLayout(width, 1);
     m_page->resize(std::max(room.width() - scrollBar, width + 2 * PageMargin),
                    zorkan::reportLayoutHeight(m_report, width) + 2 * PageMargin);
 }

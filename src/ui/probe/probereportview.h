@@ -23,8 +23,8 @@ std::pair<double, int> reportFit(const QSizeF &area, const ProbeReport &report);
 // the narrowest it is ever laid out at.
 int reportWidthFor(int width);
 
-// Draws the report at its own size, laid out at width, at area's top left.
-void paintProbeReportAt(QPainter &painter, const QPointF &topLeft, int width,
+// Draws the report laid out at width and scaled by scale, at topLeft.
+void paintProbeReportAt(QPainter &painter, const QPointF &topLeft, int width, double scale,
                         const ProbeReport &report);
 
 // Draws the report scaled to fit area, keeping its proportions, at area's top left, laid
