@@ -3,6 +3,7 @@
 // deleting a probe (asked first), the summary's export; and the tab on a 640 x 480
 // screen, whose result page scrolls rather than shrinks.
 #include "filesupport.h"
+#include "history/settingsfile.h"
 #include "probe/probeedits.h"
 #include "probe/probefile.h"
 #include "probesupport.h"
@@ -10,12 +11,14 @@
 #include "testsupport.h"
 #include "ui/probe/probereportview.h"
 #include "ui/probe/probestab.h"
+#include "ui/probe/protocolsaving.h"
 #include "ui/statistics/statisticsdialog.h"
 #include "widgetsupport.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QInputDialog>
@@ -160,6 +163,26 @@ private slots:
                  zorkan::probesSummary(zorkan::readProbes(fixture.probesFile).probes,
                                        {QStringLiteral("Борис")}));
         QCOMPARE(fileContents(path).count('\n'), 2);
+    }
+
+    // «Сохранить протокол…» suggests the chosen probe's own name and date, in the folder
+    // the last protocol went to.
+    void protocolFromTheTabGoesByName()
+    {
+        TabFixture fixture;
+        const QString protocols = fixture.folder.filePath(QStringLiteral("протоколы"));
+        QVERIFY(QDir().mkpath(protocols));
+        zorkan::storeSetting(fixture.settingsFile, zorkan::ProtocolFolderKey, protocols);
+        fixture.tab->probeList->setCurrentRow(1);
+        QString folder, name;
+        whenModalOpens<QFileDialog>([&](QFileDialog *files) {
+            folder = files->directory().absolutePath();
+            name = QFileInfo(files->selectedFiles().value(0)).fileName();
+            files->reject();
+        });
+        QTest::mouseClick(fixture.tab->saveProtocol, Qt::LeftButton);
+        QCOMPARE(folder, QDir(protocols).absolutePath());
+        QCOMPARE(name, QStringLiteral("Протокол Анна 2026-12-15 09-41.pdf"));
     }
 
     // At 640 x 480 the window fits, the list's rows are whole on hover, and the result
