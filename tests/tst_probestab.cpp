@@ -20,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -199,6 +200,9 @@ private slots:
         ProbeReportView *view = fixture.tab->resultView;
         QVERIFY(view->scrolls());
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        // Its smallest text no smaller than the status line's, the application's font.
+        QCOMPARE(view->pageScale(), 1.0);
+        QVERIFY(zorkan::ReportSmallestPixelSize >= QFontInfo(QApplication::font()).pixelSize());
         QListWidget *list = fixture.tab->probeList;
         for (int row = 0; row < list->count(); ++row) {
             const QPoint at = list->visualItemRect(list->item(row)).center();

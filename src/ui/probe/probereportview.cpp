@@ -103,11 +103,11 @@ public:
             const int left = int(i) * slot;
             painter.fillRect(QRect(left + slot / 4, top + ChartHeight - height, slot / 2, height),
                              Bar);
-            painter.setFont(interfaceFont(12, true));
+            painter.setFont(interfaceFont(ReportSmallestPixelSize, true));
             painter.setPen(Ink);
             const int below = top + ChartHeight + 2;
             painter.drawText(QRect(left, below, slot, 15), Qt::AlignCenter, bar.label);
-            painter.setFont(interfaceFont(12));
+            painter.setFont(interfaceFont(ReportSmallestPixelSize));
             painter.drawText(QRect(left, below + 15, slot, 15), Qt::AlignCenter, bar.timeText);
             painter.setPen(Faint);
             painter.drawText(QRect(left, below + 30, slot, 15), Qt::AlignCenter, bar.missesText);
@@ -139,19 +139,20 @@ int layOutReport(QPainter *painter, int width, const ProbeReport &report)
     for (const ProbeReportFigure &figure : report.figures) {
         page.beside(figure.value, 14, true, Ink, ValueColumn);
         // A short reading goes on the same line, after the value.
-        const bool readingBeside = page.beside(figure.reading, 12, false, Faint, ReadingColumn);
+        const bool readingBeside =
+            page.beside(figure.reading, ReportSmallestPixelSize, false, Faint, ReadingColumn);
         page.text(figure.name, 14, true, Ink);
         if (!readingBeside)
-            page.text(figure.reading, 12, false, Faint, 12);
+            page.text(figure.reading, ReportSmallestPixelSize, false, Faint, 12);
         const bool notable = figure.comparison.startsWith(QStringLiteral("заметно"));
         const QString usual = figure.usual.isEmpty()
                                   ? figure.comparison
                                   : QStringLiteral("%1; %2").arg(figure.usual, figure.comparison);
-        page.text(usual, 12, notable, notable ? Notable : Ink, 12);
+        page.text(usual, ReportSmallestPixelSize, notable, notable ? Notable : Ink, 12);
         page.space(6);
     }
     page.space(4);
-    page.text(report.disclaimer, 12, false, Faint);
+    page.text(report.disclaimer, ReportSmallestPixelSize, false, Faint);
     return page.top();
 }
 
@@ -253,6 +254,8 @@ public:
 
     // Laid out at width and drawn at scale; nothing with a scale of 0. The view works
     // them out once, as they cost a few layouts of the page.
+    double scale() const { return m_scale; }
+
     void setPageLayout(int width, double scale)
     {
         m_width = width;
@@ -291,6 +294,11 @@ void ProbeReportView::setReport(const zorkan::ProbeReport &report)
     m_report = report;
     fitPage();
     m_page->update();
+}
+
+double ProbeReportView::pageScale() const
+{
+    return m_page->scale();
 }
 
 bool ProbeReportView::scrolls() const

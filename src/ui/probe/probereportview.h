@@ -12,6 +12,8 @@ namespace zorkan {
 
 // The widest the page is laid out at; it is scaled, whole, into whatever it is drawn on.
 constexpr int ReportLayoutWidth = 600;
+// The smallest text on the page, in pixels at its own size.
+constexpr int ReportSmallestPixelSize = 12;
 
 // The height the report takes laid out at width, its long lines wrapped.
 int reportLayoutHeight(const ProbeReport &report, int width = ReportLayoutWidth);
@@ -49,6 +51,8 @@ public:
     const zorkan::ProbeReport &report() const { return m_report; }
     // Whether the page is shown at its own size, scrolling, rather than fitted.
     bool scrolls() const;
+    // The scale the page is drawn at: 1 where it scrolls, else what fits it to the view.
+    double pageScale() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
