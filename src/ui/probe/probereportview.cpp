@@ -252,10 +252,10 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    // Laid out at width and drawn at scale; nothing with a scale of 0. The view works
-    // them out once, as they cost a few layouts of the page.
     double scale() const { return m_scale; }
 
+    // Laid out at width and drawn at scale; nothing with a scale of 0. The view works
+    // them out once, as they cost a few layouts of the page.
     void setPageLayout(int width, double scale)
     {
         m_width = width;
