@@ -26,8 +26,6 @@ using zorkan::testing::ProbeFixture;
 using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
 
-Q_DECLARE_METATYPE(ProbeKind)
-
 namespace {
 
 // How many pixels of the board are darker than its grid lines: the items' strokes.
