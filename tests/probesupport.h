@@ -3,8 +3,17 @@
 #pragma once
 
 #include "probe/probe.h"
+#include "probe/probefigures.h"
+
+#include <QMetaType>
 
 #include <vector>
+
+// For the tests' _data() tables, declared once for every test file.
+Q_DECLARE_METATYPE(zorkan::ProbeKind)
+Q_DECLARE_METATYPE(zorkan::ProbeFigureId)
+Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(zorkan::Probe)
 
 namespace zorkan::testing {
 

@@ -456,7 +456,7 @@ private slots:
         VERIFY_READABLE(visited, 4.5, "the visited link");
     }
 
-    // A probe's table: the item to find and the items on the board.
+    // A probe's table: its clock and the items on the board.
     void probeTableReads_data() { paletteRows(); }
 
     void probeTableReads()
@@ -470,9 +470,9 @@ private slots:
         QTest::mouseClick(probe.nameDone, Qt::LeftButton);
         QTest::keyClick(&probe, Qt::Key_Space);
         QVERIFY(probe.board->isVisible());
-        const double needed = zorkan::textContrast(probe.indicator->font());
-        const contrast::Reading next = contrast::labelText(probe.indicator, needed);
-        VERIFY_READABLE(next, needed, "the item to find");
+        const double needed = zorkan::textContrast(probe.clockText->font());
+        const contrast::Reading clock = contrast::labelText(probe.clockText, needed);
+        VERIFY_READABLE(clock, needed, "the table's clock");
 
         const QImage board = contrast::shotOf(probe.board);
         for (int cell = 1; cell <= 49; ++cell) {

@@ -20,14 +20,11 @@ using zorkan::ProbeRelease;
 using zorkan::ProbeSheet;
 using zorkan::ProbeTable;
 using zorkan::UsualLevel;
+
+constexpr int MinNotable = zorkan::MinNotableProbes;
 using zorkan::testing::gorbovProbe;
 using zorkan::testing::probeTable;
 using zorkan::testing::schulteProbe;
-
-Q_DECLARE_METATYPE(ProbeKind)
-Q_DECLARE_METATYPE(ProbeFigureId)
-Q_DECLARE_METATYPE(std::vector<double>)
-Q_DECLARE_METATYPE(Probe)
 
 namespace {
 
@@ -205,7 +202,8 @@ private slots:
         QFETCH(double, median);
         QFETCH(double, low);
         QFETCH(double, high);
-        const std::optional<UsualLevel> usual = zorkan::usualLevel(values);
+        const std::optional<UsualLevel> usual =
+            zorkan::usualLevel(values, zorkan::ProbeFigureScale::Time);
         QCOMPARE(usual.has_value(), exists);
         if (!usual)
             return;
@@ -262,7 +260,7 @@ private slots:
             << ProbeFigureId::Switching << 25.0 << true << 22.0 << 20.0 << 24.0
             << "заметно больше обычного (на 3,0 сек.)";
         QTest::newRow("difference smaller") << ProbeFigureId::StepCost << 0.4 << true << 0.5 << 0.2
-                                            << 0.8 << "на 0,1 сек. меньше обычного";
+                                            << 0.8 << "на 0,10 сек. меньше обычного";
         QTest::newRow("fewer than three") << ProbeFigureId::Efficiency << 40.0 << false << 0.0
                                           << 0.0 << 0.0 << "обычный уровень появится после 3 проб";
     }
@@ -277,7 +275,7 @@ private slots:
         QFETCH(QString, text);
         std::optional<UsualLevel> usual;
         if (hasUsual)
-            usual = UsualLevel{3, median, low, high};
+            usual = UsualLevel{MinNotable, median, low, high};
         QCOMPARE(zorkan::comparisonText(id, today, usual), text);
     }
 
@@ -295,8 +293,8 @@ private slots:
         QTest::newRow("ПУ 1,00") << ProbeFigureId::Stability << 1.0
                                  << "психическая устойчивость: не больше 1,0 — внимание устойчиво";
         QTest::newRow("ПУ 1,20") << ProbeFigureId::Stability << 1.2
-                                 << "психическая устойчивость: больше 1,0 — внимание устойчиво "
-                                    "тем меньше, чем выше";
+                                 << "психическая устойчивость: больше 1,0 — внимание держится "
+                                    "хуже; чем больше число, тем хуже";
     }
     void readingsFollowTheValueAsShown()
     {
@@ -326,10 +324,10 @@ private slots:
         QCOMPARE(report.bars[2].missesText, QStringLiteral("ошибок: 3"));
         QCOMPARE(report.missesSummary, QStringLiteral("Ошибки: не тот цвет — 3, не то число — 3"));
         QCOMPARE(report.figures.size(), size_t(5));
-        // T1 33,0 against a usual 30,0 with no spread: 10 % slower, beyond the band.
+        // T1 33,0 against a usual 30,0 with no spread: 10 % slower, beyond the band's floor
+        // of 28,5..31,5 but after only three earlier probes.
         QCOMPARE(report.figures[0].usual, QStringLiteral("обычно 30,0 сек."));
-        QCOMPARE(report.figures[0].comparison,
-                 QStringLiteral("заметно медленнее обычного (на 10 %)"));
+        QCOMPARE(report.figures[0].comparison, QStringLiteral("на 10 % медленнее обычного"));
         // Switching 80 - 61 = 19 s against 80 - 58 = 22 s, usual deviations 2 0 2.
         QCOMPARE(report.figures[3].value, QStringLiteral("19,0 сек."));
         QCOMPARE(report.figures[3].comparison, QStringLiteral("на 3,0 сек. меньше обычного"));

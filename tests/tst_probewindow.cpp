@@ -6,6 +6,7 @@
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
 #include "probesupport.h"
+#include "probewindowsupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/dialogparts.h"
@@ -32,67 +33,7 @@ using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
-namespace {
-
-// The game's window with a settings file beside its history, and a hand-set clock for
-// the probe windows it opens.
-struct ProbeFixture : WindowFixture
-{
-    QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
-    QString probesFile = folder.filePath(QStringLiteral("zorkan/probes.csv"));
-    qint64 time = 0;
-
-    ProbeFixture() { window->setSettingsFile(settingsFile); }
-
-    // Opens the probe from the menu and runs drive inside it; returns when it closes.
-    void run(ProbeKind kind, std::function<void(ProbeWindow *)> drive)
-    {
-        whenModalOpens<ProbeWindow>([this, drive](ProbeWindow *probe) {
-            probe->setClock([this] { return time; });
-            drive(probe);
-        });
-        window->findChild<QAction *>(kind == ProbeKind::Schulte ? "schulteProbe" : "gorbovProbe")
-            ->trigger();
-    }
-
-    static void clickCell(ProbeWindow *probe, int cell)
-    {
-        QTest::mouseClick(probe->board, Qt::LeftButton, {}, probe->board->cellRect(cell).center());
-    }
-
-    // Plays the table shown: Space, then each find stepMs after the one before; a miss
-    // on the second item's cell first when miss is set. With questionMs, Escape after the
-    // first find asks whether to stop, and the question stays open that long before No.
-    void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0)
-    {
-        QVERIFY(probe->tableStart->isVisible());
-        QTest::keyClick(probe, Qt::Key_Space);
-        QVERIFY(probe->board->isVisible());
-        const zorkan::ProbeSheet sheet = probe->run()->sheet();
-        if (miss)
-            clickCell(probe, sheet.orderCells[1]);
-        for (const int cell : sheet.orderCells) {
-            time += stepMs;
-            clickCell(probe, cell);
-            if (questionMs > 0 && cell == sheet.orderCells.front()) {
-                whenModalOpens<QMessageBox>([this, questionMs](QMessageBox *box) {
-                    time += questionMs;
-                    box->button(QMessageBox::No)->click();
-                });
-                QTest::keyClick(probe, Qt::Key_Escape);
-            }
-        }
-    }
-
-    void enterName(ProbeWindow *probe, const QString &name)
-    {
-        probe->nameBox->clear();
-        typeText(probe->nameBox, name);
-        QTest::mouseClick(probe->nameDone, Qt::LeftButton);
-    }
-};
-
-} // namespace
+using zorkan::testing::ProbeFixture;
 
 class ProbeWindowTest : public QObject
 {
@@ -250,7 +191,7 @@ private slots:
         QByteArray bytes;
         // 2026-12-15T09:41:07+03:00, a day apart.
         constexpr qint64 Start = 1797316867;
-        const std::vector<int> efficiency{400, 420, 440, 460};
+        const std::vector<int> efficiency{400, 420, 440, 420, 440, 480};
         for (size_t i = 0; i < efficiency.size(); ++i) {
             const int t = efficiency[i];
             zorkan::appendProbe(
@@ -272,14 +213,15 @@ private slots:
         tab->personChoice->setCurrentText(QStringLiteral("Анна"));
         QCOMPARE(tab->probeList->count(), 0);
         tab->kindChoice->setCurrentIndex(0);
-        QCOMPARE(tab->probeList->count(), 4);
+        QCOMPARE(tab->probeList->count(), 6);
         QCOMPARE(tab->probeList->item(0)->text(),
-                 QStringLiteral("18.12.2026 09:41   ЭР 46,0 сек."));
-        QCOMPARE(tab->chart->values(), (std::vector<double>{40.0, 42.0, 44.0, 46.0}));
-        // The newest against the three before it: median 42, deviations 2 0 2, band 39..45.
+                 QStringLiteral("20.12.2026 09:41   ЭР 48,0 сек."));
+        QCOMPARE(tab->chart->values(), (std::vector<double>{40.0, 42.0, 44.0, 42.0, 44.0, 48.0}));
+        // The newest against the five before it: median 42, deviations 2 0 2 0 2, band
+        // 39..45.
         QCOMPARE(tab->resultView->report().figures[0].comparison,
-                 QStringLiteral("заметно медленнее обычного (на 10 %)"));
-        tab->probeList->setCurrentRow(3);
+                 QStringLiteral("заметно медленнее обычного (на 14 %)"));
+        tab->probeList->setCurrentRow(5);
         QCOMPARE(tab->resultView->report().subtitle, QStringLiteral("Анна, 15.12.2026 09:41"));
         QCOMPARE(tab->resultView->report().figures[0].comparison,
                  QStringLiteral("обычный уровень появится после 3 проб"));

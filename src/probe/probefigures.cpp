@@ -32,6 +32,13 @@ double stepCost(const Probe &probe)
     return (span3 / finds3 - (span1 + span2) / (finds1 + finds2)) / 1000;
 }
 
+// The value with precision decimals, without the sign of a value that shows as zero.
+QString unsignedZeroText(double value, int precision)
+{
+    const double unit = std::pow(10.0, precision);
+    return decimalText(std::round(value * unit) == 0 ? 0.0 : value, 'f', precision);
+}
+
 } // namespace
 
 std::vector<ProbeFigure> probeFigures(const Probe &probe)
@@ -76,8 +83,9 @@ ProbeFigureScale figureScale(ProbeFigureId id)
     case ProbeFigureId::Stability:
         return ProbeFigureScale::Ratio;
     case ProbeFigureId::Switching:
-    case ProbeFigureId::StepCost:
         return ProbeFigureScale::Difference;
+    case ProbeFigureId::StepCost:
+        return ProbeFigureScale::FineDifference;
     default:
         return ProbeFigureScale::Time;
     }
@@ -108,9 +116,14 @@ QString figureName(ProbeFigureId id)
 
 QString figureValueText(ProbeFigureId id, double value)
 {
-    if (figureScale(id) == ProbeFigureScale::Ratio)
-        return decimalText(value, 'f', 2);
-    return secondsWithUnitText(value);
+    switch (figureScale(id)) {
+    case ProbeFigureScale::Ratio:
+        return unsignedZeroText(value, 2);
+    case ProbeFigureScale::FineDifference:
+        return unsignedZeroText(value, 2) + QStringLiteral(" сек.");
+    default:
+        return unsignedZeroText(value, 1) + QStringLiteral(" сек.");
+    }
 }
 
 QString figureReading(ProbeFigureId id, double value)
@@ -127,7 +140,7 @@ QString figureReading(ProbeFigureId id, double value)
                                          "в работу");
     case ProbeFigureId::Stability:
         return aboveOne ? QStringLiteral("психическая устойчивость: больше 1,0 — внимание "
-                                         "устойчиво тем меньше, чем выше")
+                                         "держится хуже; чем больше число, тем хуже")
                         : QStringLiteral("психическая устойчивость: не больше 1,0 — внимание "
                                          "устойчиво");
     case ProbeFigureId::Series1:
@@ -140,12 +153,32 @@ QString figureReading(ProbeFigureId id, double value)
         return QStringLiteral("T3 − (T1 + T2): насколько чередование дольше двух серий вместе");
     case ProbeFigureId::StepCost:
         return QStringLiteral("насколько каждый поиск при чередовании дольше, чем в первых "
-                              "двух сериях");
+                              "двух сериях; показатель этой программы, не из методики");
     }
     return {};
 }
 
-std::optional<UsualLevel> usualLevel(const std::vector<double> &values)
+double bandFloor(ProbeFigureScale scale, double median)
+{
+    switch (scale) {
+    case ProbeFigureScale::Time:
+        return TimeBandFloor * std::abs(median);
+    case ProbeFigureScale::Ratio:
+        return RatioBandFloor;
+    case ProbeFigureScale::Difference:
+        return DifferenceBandFloor;
+    case ProbeFigureScale::FineDifference:
+        return FineDifferenceBandFloor;
+    }
+    return 0;
+}
+
+bool isNotable(double today, const UsualLevel &usual)
+{
+    return usual.probes >= MinNotableProbes && (today < usual.low || today > usual.high);
+}
+
+std::optional<UsualLevel> usualLevel(const std::vector<double> &values, ProbeFigureScale scale)
 {
     if (int(values.size()) < MinUsualProbes)
         return std::nullopt;
@@ -155,7 +188,8 @@ std::optional<UsualLevel> usualLevel(const std::vector<double> &values)
     std::vector<double> deviations;
     for (const double value : latest)
         deviations.push_back(std::abs(value - median));
-    const double band = UsualBandDeviations * medianOf(deviations);
+    const double band =
+        std::max(UsualBandDeviations * medianOf(deviations), bandFloor(scale, median));
     return UsualLevel{int(latest.size()), median, median - band, median + band};
 }
 
@@ -179,7 +213,7 @@ std::optional<UsualLevel> usualLevel(const std::vector<const Probe *> &earlier, 
     const size_t first = earlier.size() - std::min<size_t>(earlier.size(), UsualProbes);
     for (size_t i = first; i < earlier.size(); ++i)
         values.push_back(probeFigure(*earlier[i], id));
-    return usualLevel(values);
+    return usualLevel(values, figureScale(id));
 }
 
 QString comparisonText(ProbeFigureId id, double today, const std::optional<UsualLevel> &usual)
@@ -188,7 +222,7 @@ QString comparisonText(ProbeFigureId id, double today, const std::optional<Usual
         return QStringLiteral("обычный уровень появится после %1 проб").arg(MinUsualProbes);
     const double difference = today - usual->median;
     const bool above = difference > 0;
-    const bool outside = today < usual->low || today > usual->high;
+    const bool notable = isNotable(today, *usual);
     ProbeFigureScale scale = figureScale(id);
     // A usual time of 0 has no percent: compared in seconds instead.
     if (scale == ProbeFigureScale::Time && usual->median <= 0)
@@ -217,8 +251,14 @@ QString comparisonText(ProbeFigureId id, double today, const std::optional<Usual
         amount = secondsWithUnitText(std::abs(difference));
         direction = above ? QStringLiteral("больше") : QStringLiteral("меньше");
         break;
+    case ProbeFigureScale::FineDifference:
+        if (qRound(std::abs(difference) * 100) == 0)
+            return QStringLiteral("как обычно");
+        amount = decimalText(std::abs(difference), 'f', 2) + QStringLiteral(" сек.");
+        direction = above ? QStringLiteral("больше") : QStringLiteral("меньше");
+        break;
     }
-    if (outside)
+    if (notable)
         return QStringLiteral("заметно %1 обычного (на %2)").arg(direction, amount);
     return QStringLiteral("на %1 %2 обычного").arg(amount, direction);
 }
@@ -251,6 +291,39 @@ QString tableTitle(ProbeKind kind, int table)
         .arg(table + 1)
         .arg(GorbovSeries)
         .arg(QString::fromUtf8(series[std::clamp(table, 0, GorbovSeries - 1)]));
+}
+
+QString probeInstruction(ProbeKind kind)
+{
+    if (kind == ProbeKind::Schulte)
+        return QStringLiteral(
+            "Будет пять таблиц с числами от 1 до 25. В каждой щёлкайте числа по порядку: 1, "
+            "2, 3 и так до 25. Старайтесь быстро и без ошибок. Что искать дальше, помните "
+            "сами: подсказки на экране нет. Время идёт, только пока таблица на экране.");
+    return QStringLiteral(
+        "В таблице 25 чёрных чисел (от 1 до 25) и 24 красных (от 1 до 24). Будет три серии. "
+        "Сначала щёлкайте чёрные числа по порядку: 1, 2, 3 и так до 25. Потом красные, от 24 "
+        "вниз: 24, 23, 22 и так до 1. В третьей серии — по очереди чёрное и красное: 1 "
+        "чёрное, 24 красное, 2 чёрное, 23 красное и так далее. Старайтесь быстро и без "
+        "ошибок. Что искать дальше, помните сами: подсказки на экране нет. Время идёт, только "
+        "пока таблица на экране.");
+}
+
+QString tableInstruction(ProbeKind kind, int table)
+{
+    if (kind == ProbeKind::Schulte)
+        return QStringLiteral("Щёлкайте числа по порядку: 1, 2, 3 и так до 25.");
+    switch (table) {
+    case 0:
+        return QStringLiteral("Щёлкайте чёрные числа по порядку: 1, 2, 3 и так до 25. "
+                              "Красные не трогайте.");
+    case 1:
+        return QStringLiteral("Щёлкайте красные числа от 24 вниз: 24, 23, 22 и так до 1. "
+                              "Чёрные не трогайте.");
+    default:
+        return QStringLiteral("По очереди чёрное и красное: 1 чёрное, 24 красное, 2 чёрное, "
+                              "23 красное и так далее. Чёрные идут вверх, красные вниз.");
+    }
 }
 
 } // namespace zorkan

@@ -228,6 +228,36 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
     return probe;
 }
 
+// Calls found(probe, begin, end) for every whole probe in the bytes, in file order, with
+// the bytes its record takes.
+template <typename Found> void forEachProbe(QByteArrayView bytes, Found found)
+{
+    Record record;
+    record.unquoted.reserve(FieldCount + 1);
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        readRecord(bytes, start, record);
+        const qsizetype lineEnd = bytes.indexOf('\n', start);
+        if (record.next < 0) {
+            // A quote never closed, or the bytes end inside the record: go on after this
+            // line, so that a stray quote cannot take the probes after it with it.
+            if (lineEnd < 0)
+                break;
+            start = lineEnd + 1;
+            continue;
+        }
+        if (std::optional<Probe> probe = probeFromFields(record.fields))
+            found(std::move(*probe), start, record.next);
+        else if (record.next > lineEnd + 1 && lineEnd >= 0) {
+            // A record over several lines that is no probe: its lines after the first
+            // may be probes of their own.
+            start = lineEnd + 1;
+            continue;
+        }
+        start = record.next;
+    }
+}
+
 } // namespace
 
 QByteArray probeKindName(ProbeKind kind)
@@ -278,31 +308,18 @@ std::vector<Probe> decodeProbes(QByteArrayView bytes)
     std::vector<Probe> probes;
     // About 1.2 KB a Schulte line: one allocation for a file of any length.
     probes.reserve(size_t(bytes.size() / 1000));
-    Record record;
-    record.unquoted.reserve(FieldCount + 1);
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        readRecord(bytes, start, record);
-        const qsizetype lineEnd = bytes.indexOf('\n', start);
-        if (record.next < 0) {
-            // A quote never closed, or the bytes end inside the record: go on after this
-            // line, so that a stray quote cannot take the probes after it with it.
-            if (lineEnd < 0)
-                break;
-            start = lineEnd + 1;
-            continue;
-        }
-        if (std::optional<Probe> probe = probeFromFields(record.fields))
-            probes.push_back(std::move(*probe));
-        else if (record.next > lineEnd + 1 && lineEnd >= 0) {
-            // A record over several lines that is no probe: its lines after the first
-            // may be probes of their own.
-            start = lineEnd + 1;
-            continue;
-        }
-        start = record.next;
-    }
+    forEachProbe(bytes,
+                 [&](Probe &&probe, qsizetype, qsizetype) { probes.push_back(std::move(probe)); });
     return probes;
+}
+
+std::vector<ProbeLine> decodeProbeLines(QByteArrayView bytes)
+{
+    std::vector<ProbeLine> lines;
+    forEachProbe(bytes, [&](Probe &&probe, qsizetype begin, qsizetype end) {
+        lines.push_back({std::move(probe), begin, end});
+    });
+    return lines;
 }
 
 } // namespace zorkan

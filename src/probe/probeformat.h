@@ -43,4 +43,15 @@ QByteArray encodeProbeLine(const Probe &probe);
 // costs only the line it starts on.
 std::vector<Probe> decodeProbes(QByteArrayView bytes);
 
+// A probe read from the file's bytes, and the bytes its line takes, its line end with it.
+struct ProbeLine
+{
+    Probe probe;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+// Every whole probe in the bytes with where its line lies, read as decodeProbes reads.
+std::vector<ProbeLine> decodeProbeLines(QByteArrayView bytes);
+
 } // namespace zorkan

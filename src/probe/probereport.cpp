@@ -27,6 +27,31 @@ QString probeFinishedText(const Probe &probe)
                              finished.secondsOfDay / 3600, finished.secondsOfDay / 60 % 60);
 }
 
+QString protocolDetailsText(const QString &group, const QString &examiner)
+{
+    QStringList parts;
+    if (!group.trimmed().isEmpty())
+        parts.append(QStringLiteral("Класс или группа: %1").arg(group.trimmed()));
+    if (!examiner.trimmed().isEmpty())
+        parts.append(QStringLiteral("Проводит: %1").arg(examiner.trimmed()));
+    return parts.join(QStringLiteral(". "));
+}
+
+QString protocolFileName(const Probe &probe)
+{
+    const LocalMoment finished = localMoment(probe.finishedUtc, probe.utcOffsetSeconds);
+    const QDate &date = finished.date;
+    QString name = probe.name;
+    for (QChar &c : name) {
+        if (QStringView(u"/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('-');
+    }
+    return QStringLiteral("Протокол %1 %2.pdf")
+        .arg(name,
+             QString::asprintf("%04d-%02d-%02d %02d-%02d", date.year(), date.month(), date.day(),
+                               finished.secondsOfDay / 3600, finished.secondsOfDay / 60 % 60));
+}
+
 ProbeReport probeReport(const std::vector<Probe> &probes, size_t index)
 {
     ProbeReport report;

@@ -39,6 +39,9 @@ struct ProbeReport
     QString title;
     // "Анна, 15.12.2026 09:41".
     QString subtitle;
+    // "Класс или группа: 5 «Б». Проводит: М. П. Иванова", as far as filled; set by
+    // whoever prints the protocol (see protocolDetailsText).
+    QString details;
     // "Время таблиц — кривая утомляемости" (Schulte) or "Время серий" (Gorbov).
     QString barsTitle;
     // The fatigue curve (Schulte) or the three series (Gorbov), in order.
@@ -55,5 +58,14 @@ ProbeReport probeReport(const std::vector<Probe> &probes, size_t index);
 
 // "15.12.2026 09:41" in the probe's own local time.
 QString probeFinishedText(const Probe &probe);
+
+// The protocol's line of the class or group and the examiner, each only when not empty
+// after trimming: "Класс или группа: 5 «Б». Проводит: М. П. Иванова"; empty when neither.
+QString protocolDetailsText(const QString &group, const QString &examiner);
+
+// The file name a protocol is suggested under: "Протокол Анна 2026-12-15 09-41.pdf", in
+// the probe's own local time; characters a file name cannot hold on the usual systems
+// (a slash, a backslash, a colon, * ? " < > |) become "-".
+QString protocolFileName(const Probe &probe);
 
 } // namespace zorkan

@@ -26,6 +26,13 @@ void ProbeBoard::setCellSize(int pixels)
     update();
 }
 
+void ProbeBoard::setCovered(bool covered)
+{
+    m_covered = covered;
+    // At once, not at the next paint: a modal question opens before the event loop runs.
+    repaint();
+}
+
 QRect ProbeBoard::cellRect(int cell) const
 {
     const int side = std::max(m_sheet.side, 1);
@@ -55,6 +62,8 @@ void ProbeBoard::paintEvent(QPaintEvent *)
         const QRect cell = cellRect(k);
         painter.setPen(lines);
         painter.drawRect(cell);
+        if (m_covered)
+            continue;
         const zorkan::Item &item = m_sheet.cells[size_t(k - 1)];
         painter.setPen(zorkan::itemColour(item.colour == zorkan::ItemColour::Red
                                               ? zorkan::ItemColour::Red

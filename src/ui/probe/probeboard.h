@@ -18,6 +18,9 @@ public:
     void setSheet(const zorkan::ProbeSheet &sheet);
     void setCellSize(int pixels);
     int cellSize() const { return m_cellSize; }
+    // Whether the cells show blank: while the table's clock stands, nobody studies it.
+    void setCovered(bool covered);
+    bool covered() const { return m_covered; }
     // Cell k's rectangle (cells are numbered from 1 in row-major order).
     QRect cellRect(int cell) const;
 
@@ -33,4 +36,5 @@ protected:
 private:
     zorkan::ProbeSheet m_sheet;
     int m_cellSize = 60;
+    bool m_covered = false;
 };

@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -23,6 +25,9 @@ constexpr int ChartHeight = 90;
 constexpr int BarLabelsHeight = 3 * 15;
 // The narrowest width the page is laid out at; narrower, it is scaled down.
 constexpr int MinLayoutWidth = 340;
+// The narrowest width the page is laid out at on screen at its own size, scrolling: the
+// Пробы tab's right side on a 640 x 480 screen.
+constexpr int MinScrolledWidth = 320;
 // The figure's value stands this far right of its name.
 constexpr int ValueColumn = 190;
 // Where a reading short enough for the name's line starts.
@@ -98,11 +103,11 @@ public:
             const int left = int(i) * slot;
             painter.fillRect(QRect(left + slot / 4, top + ChartHeight - height, slot / 2, height),
                              Bar);
-            painter.setFont(interfaceFont(12, true));
+            painter.setFont(interfaceFont(ReportSmallestPixelSize, true));
             painter.setPen(Ink);
             const int below = top + ChartHeight + 2;
             painter.drawText(QRect(left, below, slot, 15), Qt::AlignCenter, bar.label);
-            painter.setFont(interfaceFont(12));
+            painter.setFont(interfaceFont(ReportSmallestPixelSize));
             painter.drawText(QRect(left, below + 15, slot, 15), Qt::AlignCenter, bar.timeText);
             painter.setPen(Faint);
             painter.drawText(QRect(left, below + 30, slot, 15), Qt::AlignCenter, bar.missesText);
@@ -123,6 +128,8 @@ int layOutReport(QPainter *painter, int width, const ProbeReport &report)
     ReportLayout page(painter, width);
     page.text(report.title, 20, true, Ink, 0, TitleHeight);
     page.text(report.subtitle, 14, false, Ink);
+    if (!report.details.isEmpty())
+        page.text(report.details, 13, false, Ink);
     page.space(8);
     page.bars(report);
     if (!report.missesSummary.isEmpty()) {
@@ -132,19 +139,20 @@ int layOutReport(QPainter *painter, int width, const ProbeReport &report)
     for (const ProbeReportFigure &figure : report.figures) {
         page.beside(figure.value, 14, true, Ink, ValueColumn);
         // A short reading goes on the same line, after the value.
-        const bool readingBeside = page.beside(figure.reading, 12, false, Faint, ReadingColumn);
+        const bool readingBeside =
+            page.beside(figure.reading, ReportSmallestPixelSize, false, Faint, ReadingColumn);
         page.text(figure.name, 14, true, Ink);
         if (!readingBeside)
-            page.text(figure.reading, 12, false, Faint, 12);
+            page.text(figure.reading, ReportSmallestPixelSize, false, Faint, 12);
         const bool notable = figure.comparison.startsWith(QStringLiteral("заметно"));
         const QString usual = figure.usual.isEmpty()
                                   ? figure.comparison
                                   : QStringLiteral("%1; %2").arg(figure.usual, figure.comparison);
-        page.text(usual, 12, notable, notable ? Notable : Ink, 12);
+        page.text(usual, ReportSmallestPixelSize, notable, notable ? Notable : Ink, 12);
         page.space(6);
     }
     page.space(4);
-    page.text(report.disclaimer, 12, false, Faint);
+    page.text(report.disclaimer, ReportSmallestPixelSize, false, Faint);
     return page.top();
 }
 
@@ -160,7 +168,7 @@ int reportLayoutHeight(const ProbeReport &report, int width)
     return layOutReport(nullptr, width, report);
 }
 
-void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &report)
+std::pair<double, int> reportFit(const QSizeF &area, const ProbeReport &report)
 {
     // The widest page, scaled to fit. Where that shrinks its text, a narrower page of
     // a few, whose lines wrap, may come out larger, up to its own size.
@@ -176,14 +184,30 @@ void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &
             width = candidate;
         }
     }
-    if (!(scale > 0))
-        return;
+    return {scale, width};
+}
+
+int reportWidthFor(int width)
+{
+    return std::clamp(width, MinScrolledWidth, ReportLayoutWidth);
+}
+
+void paintProbeReportAt(QPainter &painter, const QPointF &topLeft, int width, double scale,
+                        const ProbeReport &report)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(area.topLeft());
+    painter.translate(topLeft);
     painter.scale(scale, scale);
     layOutReport(&painter, width, report);
     painter.restore();
+}
+
+void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &report)
+{
+    const auto [scale, width] = reportFit(area.size(), report);
+    if (scale > 0)
+        paintProbeReportAt(painter, area.topLeft(), width, scale, report);
 }
 
 void saveProtocolPdf(const QString &path, const ProbeReport &report)
@@ -212,20 +236,97 @@ void saveProtocolPdf(const QString &path, const ProbeReport &report)
 
 } // namespace zorkan
 
-ProbeReportView::ProbeReportView(QWidget *parent) : QWidget(parent)
+namespace {
+
+constexpr int PageMargin = 8;
+
+} // namespace
+
+// The page inside the view: fitted to it, or at its own size at a width.
+class ProbeReportPage : public QWidget
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+public:
+    explicit ProbeReportPage(const zorkan::ProbeReport &report, QWidget *parent)
+        : QWidget(parent), m_report(report)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    double scale() const { return m_scale; }
+
+    // Laid out at width and drawn at scale; nothing with a scale of 0. The view works
+    // them out once, as they cost a few layouts of the page.
+    void setPageLayout(int width, double scale)
+    {
+        m_width = width;
+        m_scale = scale;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        if (m_scale > 0)
+            zorkan::paintProbeReportAt(painter, QPointF(PageMargin, PageMargin), m_width, m_scale,
+                                       m_report);
+    }
+
+private:
+    const zorkan::ProbeReport &m_report;
+    int m_width = 0;
+    double m_scale = 0;
+};
+
+ProbeReportView::ProbeReportView(QWidget *parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_page = new ProbeReportPage(m_report, this);
+    setWidget(m_page);
+    // The view sizes the page itself: fitted, or as tall as it is laid out.
+    setWidgetResizable(false);
 }
 
 void ProbeReportView::setReport(const zorkan::ProbeReport &report)
 {
     m_report = report;
-    update();
+    fitPage();
+    m_page->update();
 }
 
-void ProbeReportView::paintEvent(QPaintEvent *)
+double ProbeReportView::pageScale() const
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    zorkan::paintProbeReport(painter, QRectF(rect()).adjusted(8, 8, -8, -8), m_report);
+    return m_page->scale();
+}
+
+bool ProbeReportView::scrolls() const
+{
+    return m_page->height() > viewport()->height() || m_page->width() > viewport()->width();
+}
+
+void ProbeReportView::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    fitPage();
+}
+
+void ProbeReportView::fitPage()
+{
+    // The viewport's size without scroll bars: whether they are needed is the question.
+    const QSize room = size();
+    const QSizeF area(room.width() - 2 * PageMargin, room.height() - 2 * PageMargin);
+    const auto [scale, fitted] =
+        m_report.title.isEmpty() ? std::pair<double, int>(0, 0) : zorkan::reportFit(area, m_report);
+    if (m_report.title.isEmpty() || scale >= 1) {
+        m_page->setPageLayout(fitted, scale);
+        m_page->resize(room);
+        return;
+    }
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int width = zorkan::reportWidthFor(room.width() - scrollBar - 2 * PageMargin);
+    m_page->setPageLayout(width, 1);
+    m_page->resize(std::max(room.width() - scrollBar, width + 2 * PageMargin),
+                   zorkan::reportLayoutHeight(m_report, width) + 2 * PageMargin);
 }

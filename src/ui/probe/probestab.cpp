@@ -1,20 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "probestab.h"
 
+#include "probe/probeedits.h"
 #include "probe/probefigures.h"
 #include "probe/probefile.h"
 #include "probe/probereport.h"
 #include "probechart.h"
 #include "probereportview.h"
+#include "protocolsaving.h"
 #include "ui/errorbox.h"
 
 #include <QComboBox>
-#include <QDateTime>
+#include <QDate>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <map>
@@ -29,40 +40,103 @@ zorkan::ProbeFigureId chartFigure(zorkan::ProbeKind kind)
                                               : zorkan::ProbeFigureId::Switching;
 }
 
+QPushButton *tabButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Asks which of people to export, all of them ticked at first; empty when cancelled.
+QStringList chooseExported(QWidget *parent, const QStringList &people)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Экспорт проб"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(QStringLiteral("Чьи пробы записать в сводку:"), &dialog);
+    layout->addWidget(label);
+    auto *list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("exportedPeople"));
+    for (const QString &person : people) {
+        auto *item = new QListWidgetItem(person, list);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        item->setToolTip(person);
+    }
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Далее"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    QStringList chosen;
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->checkState() == Qt::Checked)
+            chosen.append(list->item(row)->text());
+    }
+    return chosen;
+}
+
 } // namespace
 
-ProbesTab::ProbesTab(const QString &probesFile, QWidget *parent)
-    : QWidget(parent), m_probesFile(probesFile)
+ProbesTab::ProbesTab(const QString &probesFile, const QString &settingsFile, QWidget *parent)
+    : QWidget(parent), m_probesFile(probesFile), m_settingsFile(settingsFile)
 {
     personChoice = new QComboBox(this);
     personChoice->setObjectName(QStringLiteral("personChoice"));
     personChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    personChoice->setMinimumContentsLength(12);
+    personChoice->setMinimumContentsLength(10);
+    renamePerson = tabButton(QStringLiteral("Переименовать…"), this);
+    renamePerson->setToolTip(QStringLiteral("Переименовать человека во всех его пробах"));
     kindChoice = new QComboBox(this);
     kindChoice->setObjectName(QStringLiteral("kindChoice"));
-    for (const zorkan::ProbeKind kind : {zorkan::ProbeKind::Schulte, zorkan::ProbeKind::Gorbov})
+    kindChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kindChoice->setMinimumContentsLength(10);
+    for (const zorkan::ProbeKind kind : {zorkan::ProbeKind::Schulte, zorkan::ProbeKind::Gorbov}) {
         kindChoice->addItem(zorkan::probeTitle(kind), int(kind));
+        kindChoice->setItemData(kindChoice->count() - 1, zorkan::probeTitle(kind), Qt::ToolTipRole);
+    }
     probeList = new QListWidget(this);
     probeList->setObjectName(QStringLiteral("probeList"));
     // Thousands of probes: every row the same height, so none is measured.
     probeList->setUniformItemSizes(true);
+    // A narrow list elides its rows rather than scroll sideways; the whole row on hover.
+    probeList->setTextElideMode(Qt::ElideRight);
+    probeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Asked for on hover rather than set on each of thousands of rows, which costs a
+    // third of the tab's building.
+    probeList->viewport()->installEventFilter(this);
     chart = new ProbeChart(this);
     resultView = new ProbeReportView(this);
-    saveProtocol = new QPushButton(QStringLiteral("Сохранить протокол…"), this);
-    saveProtocol->setAutoDefault(false);
+    deleteProbe = tabButton(QStringLiteral("Удалить…"), this);
+    deleteProbe->setToolTip(QStringLiteral("Удалить выбранную пробу"));
+    exportSummary = tabButton(QStringLiteral("Экспорт…"), this);
+    exportSummary->setToolTip(QStringLiteral("Сводка проб для таблицы (CSV)"));
+    saveProtocol = tabButton(QStringLiteral("Сохранить протокол…"), this);
     notice = new QLabel(this);
     notice->setTextFormat(Qt::PlainText);
     notice->setWordWrap(true);
 
+    auto *personRow = new QHBoxLayout;
+    personRow->addWidget(personChoice, 1);
+    personRow->addWidget(renamePerson);
     auto *left = new QVBoxLayout;
-    left->addWidget(personChoice);
+    left->addLayout(personRow);
     left->addWidget(kindChoice);
     left->addWidget(probeList, 2);
     left->addWidget(chart, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(deleteProbe);
+    buttons->addStretch();
+    buttons->addWidget(exportSummary);
+    buttons->addWidget(saveProtocol);
     auto *right = new QVBoxLayout;
     right->addWidget(resultView, 1);
     right->addWidget(notice);
-    right->addWidget(saveProtocol, 0, Qt::AlignRight);
+    right->addLayout(buttons);
     auto *columns = new QHBoxLayout(this);
     columns->setContentsMargins(2, 4, 2, 2);
     columns->addLayout(left, 2);
@@ -71,13 +145,23 @@ ProbesTab::ProbesTab(const QString &probesFile, QWidget *parent)
     connect(personChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
     connect(kindChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
     connect(probeList, &QListWidget::currentRowChanged, this, [this] { showProbe(); });
-    connect(saveProtocol, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Сохранить протокол"), QStringLiteral("Протокол.pdf"),
-            QStringLiteral("PDF (*.pdf)"));
-        if (!path.isEmpty())
-            zorkan::guarded(this, [&] { zorkan::saveProtocolPdf(path, resultView->report()); });
-    });
+    connect(renamePerson, &QPushButton::clicked, this, &ProbesTab::renameClicked);
+    connect(deleteProbe, &QPushButton::clicked, this, &ProbesTab::deleteClicked);
+    connect(exportSummary, &QPushButton::clicked, this, &ProbesTab::exportClicked);
+    connect(saveProtocol, &QPushButton::clicked, this, &ProbesTab::saveProtocolClicked);
+}
+
+bool ProbesTab::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == probeList->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (const QListWidgetItem *item = probeList->itemAt(help->pos()))
+            QToolTip::showText(help->globalPos(), item->text(), probeList->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ProbesTab::showEvent(QShowEvent *event)
@@ -90,9 +174,15 @@ void ProbesTab::load()
 {
     if (m_loaded)
         return;
+    reload({});
+}
+
+void ProbesTab::reload(const QString &person)
+{
     m_loaded = true;
     zorkan::ProbesReading reading = zorkan::readProbes(m_probesFile);
     m_probes = std::move(reading.probes);
+    notice->clear();
     if (!reading.opened)
         notice->setText(QStringLiteral("Файл проб не удалось прочитать."));
     else if (m_probes.empty())
@@ -102,9 +192,16 @@ void ProbesTab::load()
     for (const zorkan::Probe &probe : m_probes)
         people.insert(probe.name);
     const QSignalBlocker blocker(personChoice);
-    for (const QString &person : people)
-        personChoice->addItem(person);
-    if (!m_probes.empty()) {
+    personChoice->clear();
+    for (const QString &name : people) {
+        personChoice->addItem(name);
+        personChoice->setItemData(personChoice->count() - 1, name, Qt::ToolTipRole);
+    }
+    renamePerson->setEnabled(!people.empty());
+    exportSummary->setEnabled(!people.empty());
+    if (!person.isEmpty() && people.count(person)) {
+        personChoice->setCurrentText(person);
+    } else if (!m_probes.empty()) {
         // The person and kind of the latest probe.
         personChoice->setCurrentText(m_probes.back().name);
         const QSignalBlocker kindBlocker(kindChoice);
@@ -147,11 +244,21 @@ void ProbesTab::showPerson()
     showProbe();
 }
 
+const zorkan::Probe *ProbesTab::chosenProbe() const
+{
+    const int row = probeList->currentRow();
+    if (row < 0 || size_t(row) >= m_shown.size())
+        return nullptr;
+    // The list is newest first, m_shown oldest first.
+    return &m_probes[m_shown[m_shown.size() - 1 - size_t(row)]];
+}
+
 void ProbesTab::showProbe()
 {
     const int row = probeList->currentRow();
     const bool chosen = row >= 0 && size_t(row) < m_shown.size();
     saveProtocol->setEnabled(chosen);
+    deleteProbe->setEnabled(chosen);
     if (!chosen) {
         resultView->setReport({});
         chart->setChosen(-1);
@@ -161,6 +268,71 @@ void ProbesTab::showProbe()
     const size_t shown = m_shown.size() - 1 - size_t(row);
     chart->setChosen(int(shown));
     resultView->setReport(zorkan::probeReport(m_probes, m_shown[shown]));
+}
+
+void ProbesTab::renameClicked()
+{
+    const QString from = personChoice->currentText();
+    if (from.isEmpty())
+        return;
+    bool ok = false;
+    const QString to =
+        QInputDialog::getText(this, QStringLiteral("Переименовать"),
+                              QStringLiteral("Новое имя для всех проб «%1»:").arg(from),
+                              QLineEdit::Normal, from, &ok)
+            .trimmed();
+    if (!ok || to == from || to.isEmpty())
+        return;
+    if (zorkan::guarded(this, [&] { zorkan::renameProbePerson(m_probesFile, from, to); }))
+        reload(to);
+}
+
+void ProbesTab::deleteClicked()
+{
+    const zorkan::Probe *probe = chosenProbe();
+    if (!probe)
+        return;
+    const auto answer =
+        QMessageBox::question(this, QStringLiteral("Удалить пробу"),
+                              QStringLiteral("Удалить пробу «%1» от %2? Её нельзя будет вернуть.")
+                                  .arg(probe->name, zorkan::probeFinishedText(*probe)),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    const zorkan::Probe doomed = *probe;
+    const int row = probeList->currentRow();
+    if (zorkan::guarded(this, [&] { zorkan::deleteProbe(m_probesFile, doomed); })) {
+        reload(doomed.name);
+        if (probeList->count() > 0)
+            probeList->setCurrentRow(std::min(row, probeList->count() - 1));
+    }
+}
+
+void ProbesTab::exportClicked()
+{
+    QStringList people;
+    for (int i = 0; i < personChoice->count(); ++i)
+        people.append(personChoice->itemText(i));
+    const QStringList chosen = chooseExported(this, people);
+    if (chosen.isEmpty())
+        return;
+    const QDate today = QDate::currentDate();
+    const QString suggested =
+        QDir(zorkan::protocolFolder(m_settingsFile))
+            .filePath(
+                QStringLiteral("Пробы %1.csv").arg(today.toString(QStringLiteral("yyyy-MM-dd"))));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт проб"),
+                                                      suggested, QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    zorkan::guarded(
+        this, [&] { zorkan::writeProbesSummary(path, zorkan::probesSummary(m_probes, chosen)); });
+}
+
+void ProbesTab::saveProtocolClicked()
+{
+    if (const zorkan::Probe *probe = chosenProbe())
+        zorkan::saveProtocolAsked(this, m_settingsFile, *probe, resultView->report());
 }
 
 #include "moc_probestab.cpp"

@@ -18,19 +18,26 @@ class ProbeReportView;
 // Reads the probes file when first shown, and shows for the chosen person and kind of
 // probe their probes newest first, a chart of ЭР (Schulte) or the switching time
 // (Gorbov) over them, and the chosen probe's result page, which "Сохранить протокол…"
-// writes as a PDF.
+// writes as a PDF. "Переименовать…" files all the person's probes under another name,
+// "Удалить…" deletes the chosen probe after asking, each rewriting the probes file whole;
+// "Экспорт…" writes a summary CSV of the people chosen.
 class ProbesTab : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit ProbesTab(const QString &probesFile, QWidget *parent = nullptr);
+    // settingsFile: where the protocols' folder is kept (none when empty).
+    explicit ProbesTab(const QString &probesFile, const QString &settingsFile = {},
+                       QWidget *parent = nullptr);
 
     QComboBox *personChoice;
+    QPushButton *renamePerson;
     QComboBox *kindChoice;
     QListWidget *probeList;
     ProbeChart *chart;
     ProbeReportView *resultView;
+    QPushButton *deleteProbe;
+    QPushButton *exportSummary;
     QPushButton *saveProtocol;
     QLabel *notice;
 
@@ -39,12 +46,23 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // The list's row whole on hover, where it is elided.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Reads the file again, showing person (the latest probe's when empty).
+    void reload(const QString &person);
     void showPerson();
     void showProbe();
+    void renameClicked();
+    void deleteClicked();
+    void exportClicked();
+    void saveProtocolClicked();
+    // The probe chosen in the list, or none.
+    const zorkan::Probe *chosenProbe() const;
 
     QString m_probesFile;
+    QString m_settingsFile;
     bool m_loaded = false;
     std::vector<zorkan::Probe> m_probes;
     // The indexes in m_probes of the listed probes, oldest first.

@@ -9,14 +9,16 @@
 #include "probe/probeformat.h"
 #include "probeboard.h"
 #include "probereportview.h"
+#include "protocolsaving.h"
 #include "ui/appearance.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDateTime>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -34,6 +37,8 @@
 namespace {
 
 constexpr char LastNameKey[] = "probe/lastName";
+constexpr char GroupKey[] = "probe/group";
+constexpr char ExaminerKey[] = "probe/examiner";
 // The window's largest size; smaller screens get a smaller one.
 constexpr int MaxWindowWidth = 760;
 constexpr int MaxWindowHeight = 620;
@@ -66,20 +71,6 @@ public:
                    : Invalid;
     }
 };
-
-QString instruction(zorkan::ProbeKind kind)
-{
-    if (kind == zorkan::ProbeKind::Schulte)
-        return QStringLiteral(
-            "Пять таблиц с числами от 1 до 25, одна за другой. В каждой щёлкайте числа по "
-            "порядку, от 1 до 25, как можно быстрее и без ошибок. Время каждой таблицы "
-            "считается отдельно и идёт, только пока таблица на экране.");
-    return QStringLiteral(
-        "Таблица из 25 чёрных чисел (от 1 до 25) и 24 красных (от 1 до 24), три серии: "
-        "чёрные по возрастанию; красные по убыванию, от 24 до 1; затем по очереди чёрное по "
-        "возрастанию и красное по убыванию: 1 чёрное, 24 красное, 2 чёрное, 23 красное и так "
-        "далее. Время каждой серии считается отдельно и идёт, только пока таблица на экране.");
-}
 
 QLabel *wrappedLabel(const QString &text, int pixelSize, bool bold, QWidget *parent)
 {
@@ -124,20 +115,54 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     auto *namePage = new QWidget(m_pages);
     auto *nameLayout = new QVBoxLayout(namePage);
     nameLayout->addWidget(wrappedLabel(zorkan::probeTitle(kind), 20, true, namePage));
-    nameLayout->addWidget(wrappedLabel(instruction(kind), 15, false, namePage));
+    nameLayout->addWidget(wrappedLabel(zorkan::probeInstruction(kind), 15, false, namePage));
     nameLayout->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
     nameLayout->addStretch();
     nameLayout->addWidget(wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage));
     nameBox = new QLineEdit(namePage);
     nameBox->setFont(zorkan::interfaceFont(15));
     nameBox->setValidator(new ProbeNameValidator(nameBox));
-    if (!settingsFile.isEmpty()) {
-        const QString last =
-            QSettings(settingsFile, QSettings::IniFormat).value(LastNameKey).toString();
-        if (zorkan::isProbeName(last))
-            nameBox->setText(last);
+    // The names already kept, offered in a list as they are typed; never completed in
+    // the box itself, so that only a typed or a chosen name is filed.
+    QStringList names;
+    if (!probesFile.isEmpty()) {
+        for (const zorkan::Probe &probe : zorkan::readProbes(probesFile).probes)
+            names.append(probe.name);
+        names.removeDuplicates();
+        names.sort(Qt::CaseInsensitive);
     }
+    nameCompleter = new QCompleter(new QStringListModel(names, this), this);
+    nameCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    nameCompleter->setCompletionMode(QCompleter::PopupCompletion);
+    nameBox->setCompleter(nameCompleter);
+    QString last, group, examiner;
+    if (!settingsFile.isEmpty()) {
+        const QSettings settings(settingsFile, QSettings::IniFormat);
+        last = settings.value(LastNameKey).toString();
+        group = settings.value(GroupKey).toString();
+        examiner = settings.value(ExaminerKey).toString();
+    }
+    if (zorkan::isProbeName(last))
+        nameBox->setText(last);
     nameLayout->addWidget(nameBox);
+    auto *details = new QFormLayout;
+    groupBox = new QLineEdit(namePage);
+    examinerBox = new QLineEdit(namePage);
+    for (QLineEdit *box : {groupBox, examinerBox}) {
+        box->setFont(zorkan::interfaceFont(13));
+        box->setValidator(new ProbeNameValidator(box));
+    }
+    groupBox->setPlaceholderText(QStringLiteral("необязательно"));
+    examinerBox->setPlaceholderText(QStringLiteral("необязательно"));
+    // A hand edit may hold anything: only what the box itself would take.
+    if (zorkan::isProbeName(group))
+        groupBox->setText(group);
+    if (zorkan::isProbeName(examiner))
+        examinerBox->setText(examiner);
+    details->addRow(wrappedLabel(QStringLiteral("Класс или группа:"), 13, false, namePage),
+                    groupBox);
+    details->addRow(wrappedLabel(QStringLiteral("Проводит:"), 13, false, namePage), examinerBox);
+    nameLayout->addLayout(details);
     nameDone = pageButton(QStringLiteral("Далее"), namePage);
     nameDone->setDefault(true);
     nameLayout->addWidget(nameDone, 0, Qt::AlignRight);
@@ -156,6 +181,9 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     tableTitle = wrappedLabel({}, 22, true, titlePage);
     tableTitle->setAlignment(Qt::AlignCenter);
     titleLayout->addWidget(tableTitle);
+    tableDetail = wrappedLabel({}, 17, false, titlePage);
+    tableDetail->setAlignment(Qt::AlignCenter);
+    titleLayout->addWidget(tableDetail);
     auto *hint = wrappedLabel(QStringLiteral("Нажмите «Начать» или Пробел, когда будете готовы: "
                                              "время пойдёт, когда появится таблица."),
                               15, false, titlePage);
@@ -164,21 +192,24 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     tableStart = pageButton(QStringLiteral("Начать"), titlePage);
     // Space belongs to the window on this page, so it starts the table whatever has focus.
     tableStart->setFocusPolicy(Qt::NoFocus);
+    tableStart->setToolTip(QStringLiteral("Пробел тоже начинает таблицу"));
     titleLayout->addWidget(tableStart, 0, Qt::AlignCenter);
     titleLayout->addStretch();
-    connect(tableStart, &QPushButton::clicked, this, &ProbeWindow::startTable);
+    connect(tableStart, &QPushButton::clicked, this, [this] {
+        // A stray second click of the last find lands here when the button lies where a
+        // cell was.
+        if (now() - m_titleShown >= StartGuardMs)
+            startTable();
+    });
     m_pages->addWidget(titlePage);
 
     // The table.
     auto *tablePage = new QWidget(m_pages);
     auto *tableLayout = new QVBoxLayout(tablePage);
     tableLayout->setContentsMargins(0, 0, 0, 0);
+    // Only the clock: what to find next is the person's to keep in mind, which is what
+    // the tables measure.
     auto *strip = new QHBoxLayout;
-    strip->addWidget(wrappedLabel(QStringLiteral("Найдите:"), 18, false, tablePage));
-    indicator = new QLabel(tablePage);
-    indicator->setFont(zorkan::interfaceFont(26, true));
-    indicator->setTextFormat(Qt::PlainText);
-    strip->addWidget(indicator);
     strip->addStretch();
     clockText = new QLabel(tablePage);
     clockText->setFont(zorkan::interfaceFont(22));
@@ -204,11 +235,15 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     saveProtocol = pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
+    nextPerson = pageButton(QStringLiteral("Следующий"), resultPage);
+    nextPerson->setToolTip(QStringLiteral("Та же проба для следующего человека"));
     closeButton = pageButton(QStringLiteral("Закрыть"), resultPage);
     buttons->addWidget(saveProtocol);
+    buttons->addWidget(nextPerson);
     buttons->addWidget(closeButton);
     resultLayout->addLayout(buttons);
     connect(saveProtocol, &QPushButton::clicked, this, &ProbeWindow::saveProtocolClicked);
+    connect(nextPerson, &QPushButton::clicked, this, &ProbeWindow::startNextPerson);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     m_pages->addWidget(resultPage);
 
@@ -238,17 +273,48 @@ void ProbeWindow::nameConfirmed()
     if (!zorkan::isProbeName(name))
         return;
     m_probe.name = name;
+    // Enter or «Далее» with the list of names open leaves it over the next page.
+    nameCompleter->popup()->hide();
     if (!m_settingsFile.isEmpty()) {
         // Only a convenience: a settings file that cannot be written costs the preset.
-        zorkan::guarded(this, [&] { zorkan::storeSetting(m_settingsFile, LastNameKey, name); });
+        zorkan::guarded(this, [&] {
+            zorkan::storeSetting(m_settingsFile, LastNameKey, name);
+            zorkan::storeSetting(m_settingsFile, GroupKey, groupBox->text().trimmed());
+            zorkan::storeSetting(m_settingsFile, ExaminerKey, examinerBox->text().trimmed());
+        });
     }
     showTablePage();
+}
+
+void ProbeWindow::startNextPerson()
+{
+    if (!m_finished)
+        return;
+    // The name just filed is offered from now on.
+    auto *names = static_cast<QStringListModel *>(nameCompleter->model());
+    if (!names->stringList().contains(m_probe.name)) {
+        QStringList list = names->stringList();
+        list.append(m_probe.name);
+        list.sort(Qt::CaseInsensitive);
+        names->setStringList(list);
+    }
+    m_probe = {};
+    m_probe.kind = m_kind;
+    m_run.reset();
+    m_table = 0;
+    m_finished = false;
+    // Empty: Enter must not file the next child's probe under the one before.
+    nameBox->clear();
+    m_pages->setCurrentIndex(NamePage);
+    nameBox->setFocus();
 }
 
 void ProbeWindow::showTablePage()
 {
     tableTitle->setText(zorkan::tableTitle(m_kind, m_table));
+    tableDetail->setText(zorkan::tableInstruction(m_kind, m_table));
     m_pages->setCurrentIndex(TableTitlePage);
+    m_titleShown = now();
     setFocus();
 }
 
@@ -260,27 +326,11 @@ void ProbeWindow::startTable()
     m_run =
         std::make_unique<zorkan::ProbeTableRun>(zorkan::dealProbeSheet(m_kind, m_table, *m_draws));
     board->setSheet(m_run->sheet());
-    showNext();
+    board->setCovered(false);
     m_pages->setCurrentIndex(TablePage);
     m_tableStarted = now();
     tick();
     m_ticker->start();
-}
-
-void ProbeWindow::showNext()
-{
-    if (m_run->finished())
-        return;
-    const zorkan::Item &next = m_run->next();
-    indicator->setText(next.label);
-    QPalette colours = indicator->palette();
-    // As the board shows it, on the window's own colour.
-    colours.setColor(QPalette::WindowText,
-                     zorkan::itemColour(next.colour == zorkan::ItemColour::Red
-                                            ? zorkan::ItemColour::Red
-                                            : zorkan::ItemColour::Black,
-                                        colours, zorkan::textContrast(indicator->font())));
-    indicator->setPalette(colours);
 }
 
 void ProbeWindow::tick()
@@ -295,10 +345,8 @@ void ProbeWindow::cellReleased(int cell)
         return;
     const qint64 elapsed =
         std::clamp<qint64>(now() - m_tableStarted, 0, zorkan::MaxProbeMilliseconds);
-    if (m_run->release(cell, int(elapsed)) != zorkan::ProbeRelease::Finished) {
-        showNext();
+    if (m_run->release(cell, int(elapsed)) != zorkan::ProbeRelease::Finished)
         return;
-    }
     m_ticker->stop();
     m_probe.tables.push_back(m_run->table());
     ++m_table;
@@ -327,22 +375,15 @@ void ProbeWindow::finishProbe()
         }
     }
     probes.push_back(m_probe);
-    resultView->setReport(zorkan::probeReport(probes, probes.size() - 1));
+    zorkan::ProbeReport report = zorkan::probeReport(probes, probes.size() - 1);
+    report.details = zorkan::protocolDetailsText(groupBox->text(), examinerBox->text());
+    resultView->setReport(report);
     m_pages->setCurrentIndex(ResultPage);
 }
 
 void ProbeWindow::saveProtocolClicked()
 {
-    const QString suggested =
-        QStringLiteral("Протокол %1 %2.pdf")
-            .arg(QString(m_probe.name).replace(QLatin1Char('/'), QLatin1Char('-')),
-                 QDateTime::fromSecsSinceEpoch(m_probe.finishedUtc)
-                     .toString(QStringLiteral("yyyy-MM-dd HH-mm")));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить протокол"),
-                                                      suggested, QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    zorkan::guarded(this, [&] { zorkan::saveProtocolPdf(path, resultView->report()); });
+    zorkan::saveProtocolAsked(this, m_settingsFile, m_probe, resultView->report());
 }
 
 void ProbeWindow::keyPressEvent(QKeyEvent *event)
@@ -362,12 +403,15 @@ void ProbeWindow::reject()
         const bool timing = m_pages->currentIndex() == TablePage;
         const qint64 asked = now();
         m_ticker->stop();
+        // Nor is the board to be studied off the clock.
+        board->setCovered(timing);
         const auto answer =
             QMessageBox::question(this, zorkan::probeTitle(m_kind),
                                   QStringLiteral("Прервать пробу? Её результат не сохранится."),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             if (timing) {
+                board->setCovered(false);
                 m_tableStarted += now() - asked;
                 m_ticker->start();
             }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,13 +21,19 @@ class QTimer;
 class ProbeBoard;
 class ProbeReportView;
 
-// Runs one probe in a window of its own on the game's screen, wholly inside it, with a
-// board sized to fit: a page asking who is tested, with the instruction; before each
-// table or series an untimed page started with its button or Space; the table, whose
-// clock runs only while it is shown; and the result page. A finished probe is appended to
-// the probes file (a failure is shown once a session, and the result is still shown);
-// closing or Escape during a probe asks once, then abandons it with nothing stored. The
-// main window's board, settings and exercise are never touched.
+// How long the page before a table ignores clicks on its button.
+constexpr int StartGuardMs = 400;
+
+// Runs probes in a window of its own on the game's screen, wholly inside it, with a
+// board sized to fit: a page asking who is tested (the names of the probes file offered
+// as they are typed), with the instruction; before each table or series an untimed page
+// that says what to find, started with its button or Space; the table, whose clock runs
+// only while it is shown and which shows nothing of what to find next; and the result
+// page, whose "Следующий" starts the same probe for the next person. A finished probe is
+// appended to the probes file (a failure is shown once a session, and the result is still
+// shown); closing or Escape during a probe asks once, the board hidden while it asks, then
+// abandons it with nothing stored. The main window's board, settings and exercise are
+// never touched.
 class ProbeWindow : public QDialog
 {
     Q_OBJECT
@@ -43,16 +50,24 @@ public:
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
     QLineEdit *nameBox;
+    QCompleter *nameCompleter;
+    // The class or group and the examiner, printed on the protocol when filled.
+    QLineEdit *groupBox;
+    QLineEdit *examinerBox;
     QPushButton *nameDone;
     QLabel *tableTitle;
+    QLabel *tableDetail;
+    // Takes clicks only StartGuardMs after its page shows: the last find's second click
+    // of a double click must not start the next table.
     QPushButton *tableStart;
-    QLabel *indicator;
     QLabel *clockText;
     ProbeBoard *board;
     ProbeReportView *resultView;
     QPushButton *saveProtocol;
+    QPushButton *nextPerson;
     QPushButton *closeButton;
 
+    zorkan::ProbeKind kind() const { return m_kind; }
     // The table being played, or none.
     const zorkan::ProbeTableRun *run() const { return m_run.get(); }
     // Whether a probe is under way: past the name page and not yet finished.
@@ -65,10 +80,10 @@ protected:
 
 private:
     void nameConfirmed();
+    void startNextPerson();
     void showTablePage();
     void startTable();
     void cellReleased(int cell);
-    void showNext();
     void tick();
     void finishProbe();
     void saveProtocolClicked();
@@ -84,6 +99,7 @@ private:
     zorkan::Probe m_probe;
     int m_table = 0;
     qint64 m_tableStarted = 0;
+    qint64 m_titleShown = 0;
     bool m_finished = false;
     QElapsedTimer m_monotonic;
     std::function<qint64()> m_clock;

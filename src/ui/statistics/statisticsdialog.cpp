@@ -98,7 +98,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     tabs->addTab(fieldMap, QStringLiteral("Поле зрения"));
     calendar = new TrainingCalendar(settingsFile, tabs);
     tabs->addTab(calendar, QStringLiteral("Дни"));
-    tabs->addTab(new ProbesTab(zorkan::probesFileBeside(historyFile), tabs),
+    tabs->addTab(new ProbesTab(zorkan::probesFileBeside(historyFile), settingsFile, tabs),
                  QStringLiteral("Пробы"));
 
     notice = new QLabel(this);

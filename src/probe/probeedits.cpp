@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+#include "probeedits.h"
+
+#include "game/errors.h"
+#include "history/historyformat.h"
+#include "history/keptfile.h"
+#include "probefigures.h"
+#include "probeformat.h"
+#include "record/regularfile.h"
+
+#include <QSaveFile>
+
+namespace zorkan {
+
+namespace {
+
+Error cannotChange(const QString &path)
+{
+    return Error(QStringLiteral("Не удалось изменить файл проб %1").arg(quotedPath(path)));
+}
+
+QByteArray readWhole(const QString &path)
+{
+    std::optional<QByteArray> bytes = readKeptFile(path);
+    if (!bytes)
+        throw cannotChange(path);
+    return std::move(*bytes);
+}
+
+// Replaces the file with bytes, all or nothing.
+bool replaceWhole(const QString &path, const QByteArray &bytes)
+{
+    if (!isRegularFileOrMissing(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // commit() ignores a failed flush of QSaveFile's buffer (QTBUG-75077): flush first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+// Seconds with one decimal, a point as its separator, as in the probes file; a value
+// that shows as zero without a sign.
+QByteArray number(double value, int decimals)
+{
+    QByteArray text = QByteArray::number(value, 'f', decimals);
+    if (text.startsWith('-') && text.count('0') == text.size() - 2)
+        text.remove(0, 1);
+    return text;
+}
+
+} // namespace
+
+int renameProbePerson(const QString &path, const QString &from, const QString &to)
+{
+    if (!isProbeName(to))
+        throw Error(QStringLiteral("Такое имя не подходит: оно пустое, слишком длинное или "
+                                   "с пробелом в начале или в конце."));
+    const QByteArray bytes = readWhole(path);
+    QByteArray renamed;
+    renamed.reserve(bytes.size());
+    qsizetype copied = 0;
+    int count = 0;
+    for (ProbeLine &line : decodeProbeLines(bytes)) {
+        if (line.probe.name != from)
+            continue;
+        line.probe.name = to;
+        renamed += QByteArrayView(bytes).sliced(copied, line.begin - copied);
+        renamed += encodeProbeLine(line.probe);
+        copied = line.end;
+        ++count;
+    }
+    if (count == 0)
+        return 0;
+    renamed += QByteArrayView(bytes).sliced(copied);
+    if (!replaceWhole(path, renamed))
+        throw cannotChange(path);
+    return count;
+}
+
+void deleteProbe(const QString &path, const Probe &probe)
+{
+    QByteArray bytes = readWhole(path);
+    for (const ProbeLine &line : decodeProbeLines(bytes)) {
+        if (line.probe == probe) {
+            bytes.remove(line.begin, line.end - line.begin);
+            if (!replaceWhole(path, bytes))
+                throw cannotChange(path);
+            return;
+        }
+    }
+    throw Error(QStringLiteral("Этой пробы уже нет в файле %1").arg(quotedPath(path)));
+}
+
+QByteArray probesSummary(const std::vector<Probe> &probes, const QStringList &people)
+{
+    // A byte order mark, so that a spreadsheet takes the names for UTF-8.
+    QByteArray csv = "\xEF\xBB\xBF";
+    csv += QStringLiteral("имя,дата,проба,T1,T2,T3,T4,T5,ошибки числа,ошибки цвета,ЭР,ВР,ПУ,"
+                          "время переключения,цена шага\n")
+               .toUtf8();
+    for (const Probe &probe : probes) {
+        if (!people.contains(probe.name) || !isWholeProbe(probe))
+            continue;
+        const LocalMoment finished = localMoment(probe.finishedUtc, probe.utcOffsetSeconds);
+        QByteArray line = nameField(probe.name) + ',';
+        line += QString::asprintf("%04d-%02d-%02d %02d:%02d", finished.date.year(),
+                                  finished.date.month(), finished.date.day(),
+                                  finished.secondsOfDay / 3600, finished.secondsOfDay / 60 % 60)
+                    .toLatin1();
+        line += probe.kind == ProbeKind::Schulte ? QStringLiteral(",Шульте").toUtf8()
+                                                 : QStringLiteral(",Горбов").toUtf8();
+        int misses = 0;
+        int colourMisses = 0;
+        for (int t = 0; t < SchulteTables; ++t) {
+            line += ',';
+            if (t < int(probe.tables.size())) {
+                const ProbeTable &table = probe.tables[size_t(t)];
+                line += number(table.seconds(), 1);
+                misses += table.misses;
+                colourMisses += table.colourMisses;
+            }
+        }
+        line += ',' + QByteArray::number(misses) + ',' + QByteArray::number(colourMisses);
+        const auto figure = [&](ProbeFigureId id, int decimals) {
+            return number(probeFigure(probe, id), decimals);
+        };
+        if (probe.kind == ProbeKind::Schulte)
+            line += ',' + figure(ProbeFigureId::Efficiency, 1) + ',' +
+                    figure(ProbeFigureId::WarmingUp, 2) + ',' +
+                    figure(ProbeFigureId::Stability, 2) + ",,";
+        else
+            line += ",,,," + figure(ProbeFigureId::Switching, 1) + ',' +
+                    figure(ProbeFigureId::StepCost, 2);
+        csv += line + '\n';
+    }
+    return csv;
+}
+
+void writeProbesSummary(const QString &path, const QByteArray &bytes)
+{
+    if (!replaceWhole(path, bytes))
+        throw Error(QStringLiteral("Не удалось сохранить сводку в %1").arg(quotedPath(path)));
+}
+
+} // namespace zorkan

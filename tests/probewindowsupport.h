@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// The probe window opened from the game's menu, with a hand-set clock, for its tests.
+#pragma once
+
+#include "testsupport.h"
+#include "ui/probe/probeboard.h"
+#include "ui/probe/probewindow.h"
+#include "widgetsupport.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+namespace zorkan::testing {
+
+// The game's window with a settings file beside its history, and a hand-set clock for
+// the probe windows it opens.
+struct ProbeFixture : WindowFixture
+{
+    QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
+    QString probesFile = folder.filePath(QStringLiteral("zorkan/probes.csv"));
+    qint64 time = 0;
+
+    ProbeFixture() { window->setSettingsFile(settingsFile); }
+
+    // Opens the probe from the menu and runs drive inside it; returns when it closes.
+    void run(ProbeKind kind, std::function<void(ProbeWindow *)> drive)
+    {
+        whenModalOpens<ProbeWindow>([this, drive](ProbeWindow *probe) {
+            probe->setClock([this] { return time; });
+            drive(probe);
+        });
+        window->findChild<QAction *>(kind == ProbeKind::Schulte ? "schulteProbe" : "gorbovProbe")
+            ->trigger();
+    }
+
+    static void clickCell(ProbeWindow *probe, int cell)
+    {
+        QTest::mouseClick(probe->board, Qt::LeftButton, {}, probe->board->cellRect(cell).center());
+    }
+
+    // Plays the table shown: Space, then each find stepMs after the one before; a miss
+    // on the second item's cell first when miss is set. With questionMs, Escape after the
+    // first find asks whether to stop, and the question stays open that long before No.
+    void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0)
+    {
+        QVERIFY(probe->tableStart->isVisible());
+        QTest::keyClick(probe, Qt::Key_Space);
+        QVERIFY(probe->board->isVisible());
+        const zorkan::ProbeSheet sheet = probe->run()->sheet();
+        if (miss)
+            clickCell(probe, sheet.orderCells[1]);
+        for (const int cell : sheet.orderCells) {
+            time += stepMs;
+            clickCell(probe, cell);
+            if (questionMs > 0 && cell == sheet.orderCells.front()) {
+                whenModalOpens<QMessageBox>([this, questionMs](QMessageBox *box) {
+                    time += questionMs;
+                    box->button(QMessageBox::No)->click();
+                });
+                QTest::keyClick(probe, Qt::Key_Escape);
+            }
+        }
+    }
+
+    void enterName(ProbeWindow *probe, const QString &name)
+    {
+        probe->nameBox->clear();
+        typeText(probe->nameBox, name);
+        QTest::mouseClick(probe->nameDone, Qt::LeftButton);
+    }
+
+    // Plays every table of the probe shown, from its first, stepMs a find.
+    void playProbe(ProbeWindow *probe, int stepMs)
+    {
+        for (int t = 0; t < zorkan::probeTableCount(probe->kind()); ++t)
+            playTable(probe, stepMs, false);
+    }
+};
+
+} // namespace zorkan::testing
