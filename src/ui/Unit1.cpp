@@ -130,6 +130,7 @@ void TForm1::buildComponents()
     Label1->setFont(zorkan::interfaceFont(32, true));
     Label1->move(0, 1);
     Label1->adjustSize();
+    nameIndicator();
 
     // Created after the indicator, so on narrow boards the button covers it.
     Button1 = new QPushButton(QStringLiteral("СТАРТ"), Panel1);
@@ -151,6 +152,7 @@ void TForm1::buildComponents()
     // Opaque, so a tick repaints the time box alone and not the strip behind it.
     Edit1->setAutoFillBackground(true);
     Edit1->move(0, 3);
+    Edit1->setAccessibleName(QStringLiteral("Время"));
 
     N2 = MainMenu1->addAction(QStringLiteral("&О программе"));
     N2->setObjectName(QStringLiteral("N2"));
@@ -209,9 +211,11 @@ void TForm1::createCells()
     for (int k = 1; k <= m_game.CellCount; ++k) {
         auto *cell = new TFr(k, MP);
         connect(cell, &TFr::released, this, &TForm1::cellReleased);
+        connect(cell, &TFr::stepped, this, &TForm1::stepKeyboardFocus);
         cell->show();
         Cells[k] = cell;
     }
+    takeKeyboardFocus();
 }
 
 void TForm1::Recreate()
@@ -399,6 +403,7 @@ void TForm1::setIndicatorText(const QString &text)
 {
     Label1->setText(text);
     Label1->adjustSize();
+    nameIndicator();
 }
 
 void TForm1::startClock()
@@ -429,7 +434,7 @@ QString TForm1::cellCaption(int cell) const
 void TForm1::setCellCaption(int cell, const QString &text)
 {
     if (Cells[cell])
-        Cells[cell]->P->setText(text);
+        Cells[cell]->setCaption(text);
 }
 
 void TForm1::setStatusText(const QString &text)

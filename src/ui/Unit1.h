@@ -151,6 +151,14 @@ private:
     // The indicator's width with its widest text of this board.
     int widestIndicator() const;
     void cellReleased(int slot);
+    // The board is one stop for Tab: the cell the arrows last reached (at first cell 1)
+    // takes the focus there; the others take it from the arrows only.
+    void takeKeyboardFocus();
+    // An arrow key on cell slot: the focus moves that many columns and rows, coming back
+    // in at the opposite edge.
+    void stepKeyboardFocus(int slot, int dColumns, int dRows);
+    // The indicator's name for a screen reader: "Следующее: 5".
+    void nameIndicator();
     // Shows the chosen exercise on the board, the menu and the status line; letters on a
     // board too large for them give way to the classic game. Reads the exercise's best
     // time from the history when readBest is set.
@@ -176,6 +184,9 @@ private:
     // The word on the game just finished, shown once its board is blank.
     QStringList m_afterGameLines;
     QElapsedTimer m_monotonic;
+    // The cell that is the board's stop for Tab.
+    int m_keyboardCell = 1;
+    zorkan::ItemColour m_indicatorColour = zorkan::ItemColour::Plain;
     std::function<qint64()> m_monotonicClock;
 };
 

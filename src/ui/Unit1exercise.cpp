@@ -31,6 +31,7 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 {
     if (!Cells[cell])
         return;
+    Cells[cell]->setItemColour(colour);
     QLabel *face = Cells[cell]->P;
     QPalette colours = face->palette();
     colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
@@ -49,6 +50,8 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 {
+    m_indicatorColour = colour;
+    nameIndicator();
     QPalette colours = Label1->palette();
     colours.setColor(QPalette::WindowText, colour == zorkan::ItemColour::Red ? zorkan::tableRed()
                                            : colour == zorkan::ItemColour::Black ? Qt::black
