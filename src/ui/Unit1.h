@@ -84,8 +84,9 @@ public:
     // the choice stored there.
     void setSettingsFile(const QString &path);
     QString settingsFile() const { return m_settingsFile; }
-    // The player chose an exercise: it is stored, a running game ends as START would end
-    // it, and the board, the menu and the status line show the new one.
+    // The player chose an exercise: unless it is the one already chosen, it is stored, a
+    // running game ends as START would end it, and the board, the menu and the status line
+    // show the new one.
     void chooseExercise(const zorkan::Exercise &exercise);
 
     // Where the moments numbers are found come from: milliseconds on a clock that never

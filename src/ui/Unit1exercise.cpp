@@ -124,6 +124,9 @@ void TForm1::setSettingsFile(const QString &path)
 
 void TForm1::chooseExercise(const zorkan::Exercise &exercise)
 {
+    // The item already checked, clicked again: nothing changes, the game goes on.
+    if (exercise == m_game.exercise())
+        return;
     const bool playing = clockRunning();
     m_game.setExercise(exercise);
     // Colours of the exercise left behind must not stay on the classic board.
