@@ -121,7 +121,10 @@ void TForm3::buildComponents()
     Label2->setBuddy(Edit2);
     Label3->setBuddy(Edit3);
     Label4->setBuddy(Edit4);
+    // The layout box has no caption: on Linux a screen reader says its text and its group's
+    // title, and reads what it holds from its description.
     ComboBox1->setAccessibleName(QStringLiteral("Столбцы и строки"));
+    ComboBox1->setAccessibleDescription(QStringLiteral("Столбцы и строки"));
 
     for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4})
         box->installEventFilter(this);
