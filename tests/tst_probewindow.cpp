@@ -16,6 +16,7 @@
 #include "ui/statistics/statisticsdialog.h"
 #include "widgetsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -48,6 +49,9 @@ struct ProbeFixture : WindowFixture
     {
         whenModalOpens<ProbeWindow>([this, drive](ProbeWindow *probe) {
             probe->setClock([this] { return time; });
+            // Keys go to the active window's focus.
+            probe->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(probe));
             drive(probe);
         });
         window->findChild<QAction *>(kind == ProbeKind::Schulte ? "schulteProbe" : "gorbovProbe")
@@ -59,26 +63,52 @@ struct ProbeFixture : WindowFixture
         QTest::mouseClick(probe->board, Qt::LeftButton, {}, probe->board->cellRect(cell).center());
     }
 
+    // Takes a cell by keyboard: the arrows right and down to it, then Space or Enter.
+    static void pressCell(ProbeWindow *probe, int cell, Qt::Key key)
+    {
+        ProbeBoard *board = probe->board;
+        QVERIFY(board->hasFocus());
+        const int side = probe->run()->sheet().side;
+        const int from = board->keyboardCell() - 1;
+        for (int k = (side + (cell - 1) % side - from % side) % side; k > 0; --k)
+            QTest::keyClick(board, Qt::Key_Right);
+        for (int k = (side + (cell - 1) / side - from / side) % side; k > 0; --k)
+            QTest::keyClick(board, Qt::Key_Down);
+        QCOMPARE(board->keyboardCell(), cell);
+        QTest::keyClick(board, key);
+    }
+
     // Plays the table shown: Space, then each find stepMs after the one before; a miss
     // on the second item's cell first when miss is set. With questionMs, Escape after the
     // first find asks whether to stop, and the question stays open that long before No.
-    void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0)
+    // By keyboard, each find is Space or Enter, in turn, and the miss Enter.
+    void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0,
+                   bool byKeyboard = false)
     {
         QVERIFY(probe->tableStart->isVisible());
         QTest::keyClick(probe, Qt::Key_Space);
         QVERIFY(probe->board->isVisible());
         const zorkan::ProbeSheet sheet = probe->run()->sheet();
+        const auto take = [probe, byKeyboard](int cell, Qt::Key key) {
+            if (byKeyboard)
+                pressCell(probe, cell, key);
+            else
+                clickCell(probe, cell);
+        };
         if (miss)
-            clickCell(probe, sheet.orderCells[1]);
+            take(sheet.orderCells[1], Qt::Key_Enter);
         for (const int cell : sheet.orderCells) {
             time += stepMs;
-            clickCell(probe, cell);
+            take(cell, cell % 2 ? Qt::Key_Space : Qt::Key_Return);
             if (questionMs > 0 && cell == sheet.orderCells.front()) {
                 whenModalOpens<QMessageBox>([this, questionMs](QMessageBox *box) {
                     time += questionMs;
                     box->button(QMessageBox::No)->click();
                 });
                 QTest::keyClick(probe, Qt::Key_Escape);
+                // The offscreen platform gives the activation back to no window.
+                probe->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(probe));
             }
         }
     }
@@ -99,9 +129,16 @@ class ProbeWindowTest : public QObject
 
 private slots:
     // Five tables, each timed from its own start; the line holds each table's seconds
-    // and misses, and the main window's game is untouched.
+    // and misses, and the main window's game is untouched. Played by keyboard, the same.
+    void wholeSchulteProbeWritesOneLine_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("keyboard") << true;
+    }
     void wholeSchulteProbeWritesOneLine()
     {
+        QFETCH(bool, byKeyboard);
         ProbeFixture fixture;
         QVERIFY(fixture.show());
         const int cells = fixture.window->game().CellCount;
@@ -114,7 +151,7 @@ private slots:
                 // Time spent on the page before a table never counts.
                 fixture.time += 5000;
                 // Nor does the time a question to stop stays open.
-                fixture.playTable(probe, 400 + 20 * t, t == 1, t == 2 ? 7000 : 0);
+                fixture.playTable(probe, 400 + 20 * t, t == 1, t == 2 ? 7000 : 0, byKeyboard);
             }
             resultShown =
                 probe->resultView->isVisible() && probe->resultView->report().figures.size() == 3;
@@ -161,6 +198,94 @@ private slots:
     }
 
     // Escape during a probe asks once; "Нет" plays on, "Да" abandons it with nothing kept.
+    // The ring shows only once a key moved it, inside the cell the keys are on, and past
+    // an edge it comes back in at the opposite one; the mouse still plays the table.
+    void keyboardRingShowsOnceAKeyIsUsed()
+    {
+        ProbeFixture fixture;
+        QVERIFY(fixture.show());
+        QStringList seen;
+        fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
+            fixture.enterName(probe, QStringLiteral("Клава"));
+            QTest::keyClick(probe, Qt::Key_Space);
+            ProbeBoard *board = probe->board;
+            const QColor ring = board->palette().color(QPalette::Highlight);
+            const auto ringAt = [&](int cell) {
+                const QImage image = board->grab().toImage();
+                const QRect rect = board->cellRect(cell);
+                const int inset = std::max(2, board->cellSize() / 20) / 2 + 2;
+                return image.pixelColor(rect.left() + inset, rect.center().y()) == ring &&
+                       image.pixelColor(rect.center().x(), rect.top() + inset) == ring;
+            };
+            seen << QStringLiteral("%1 %2").arg(board->keyboardCell()).arg(ringAt(1));
+            for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+                QTest::keyClick(board, key);
+                seen << QStringLiteral("%1 %2")
+                            .arg(board->keyboardCell())
+                            .arg(ringAt(board->keyboardCell()));
+            }
+            QVERIFY(!ringAt(5));
+            ProbeFixture::clickCell(probe, probe->run()->sheet().orderCells[0]);
+            QCOMPARE(probe->run()->table().foundMs.size(), size_t(1));
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            QTest::keyClick(probe, Qt::Key_Escape);
+        });
+        QCOMPARE(seen, (QStringList{"1 0", "5 1", "25 1", "21 1", "1 1"}));
+    }
+
+    // A screen reader finds the board as a table of buttons named by their items, the
+    // item to find and the time by name, and presses a cell as a click would.
+    void probePageIsNamedForAScreenReader()
+    {
+        ProbeFixture fixture;
+        QVERIFY(fixture.show());
+        QStringList seen;
+        fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
+            fixture.enterName(probe, QStringLiteral("Клава"));
+            QTest::keyClick(probe, Qt::Key_Space);
+            const zorkan::ProbeSheet sheet = probe->run()->sheet();
+            QAccessibleInterface *board = QAccessible::queryAccessibleInterface(probe->board);
+            QCOMPARE(board->role(), QAccessible::Table);
+            QCOMPARE(board->childCount(), 49);
+            int red = 0;
+            for (int k = 0; k < 49; ++k) {
+                QAccessibleInterface *cell = board->child(k);
+                QCOMPARE(cell->role(), QAccessible::Button);
+                QCOMPARE(cell->parent(), board);
+                QCOMPARE(board->indexOfChild(cell), k);
+                const zorkan::Item &item = sheet.cells[size_t(k)];
+                const QString colour =
+                    item.colour == zorkan::ItemColour::Red ? "красное " : "чёрное ";
+                QCOMPARE(cell->text(QAccessible::Name), colour + item.label);
+                red += item.colour == zorkan::ItemColour::Red;
+            }
+            QCOMPARE(red, 24);
+            const auto name = [](QWidget *widget) {
+                return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+            };
+            seen << name(probe->indicator) << name(probe->clockText);
+            // The wrong cell, then the right one.
+            board->child(sheet.orderCells[1] - 1)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            fixture.time += 1500;
+            QTRY_COMPARE(name(probe->clockText), QStringLiteral("Время: 1.5"));
+            QAccessibleInterface *first = board->child(sheet.orderCells[0] - 1);
+            QVERIFY(first->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            seen << name(probe->indicator) << name(probe->clockText);
+            QCOMPARE(probe->run()->table().misses, 1);
+            QCOMPARE(probe->run()->table().foundMs, std::vector<int>{1500});
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            QTest::keyClick(probe, Qt::Key_Escape);
+        });
+        QCOMPARE(seen, (QStringList{"Найдите: чёрное 1", "Время: 0.0", "Найдите: чёрное 2",
+                                    "Время: 1.5"}));
+    }
+
     void abandonedProbeWritesNothing()
     {
         ProbeFixture fixture;

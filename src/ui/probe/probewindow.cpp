@@ -184,7 +184,6 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     strip->addWidget(clockText);
     tableLayout->addLayout(strip);
     board = new ProbeBoard(tablePage);
-    board->setFocusPolicy(Qt::NoFocus);
     const int side = zorkan::probeSide(kind);
     const int room = std::min(size.width() - 24, size.height() - 24 - StripHeight);
     board->setCellSize(std::clamp(room / side, 20, MaxProbeCellSize));
@@ -261,6 +260,8 @@ void ProbeWindow::startTable()
     board->setSheet(m_run->sheet());
     showNext();
     m_pages->setCurrentIndex(TablePage);
+    // The keys play the table at once; its ring shows once they are used.
+    board->setFocus(Qt::OtherFocusReason);
     m_tableStarted = now();
     tick();
     m_ticker->start();
@@ -272,6 +273,7 @@ void ProbeWindow::showNext()
         return;
     const zorkan::Item &next = m_run->next();
     indicator->setText(next.label);
+    indicator->setAccessibleName(QStringLiteral("Найдите: ") + zorkan::spokenItem(next));
     QPalette colours = indicator->palette();
     colours.setColor(QPalette::WindowText,
                      next.colour == zorkan::ItemColour::Red ? QColor(208, 0, 0) : Qt::black);
@@ -282,6 +284,7 @@ void ProbeWindow::tick()
 {
     const qint64 elapsed = std::max<qint64>(now() - m_tableStarted, 0);
     clockText->setText(zorkan::decimalText(double(elapsed / 100) / 10, 'f', 1));
+    clockText->setAccessibleName(QStringLiteral("Время: ") + clockText->text());
 }
 
 void ProbeWindow::cellReleased(int cell)
