@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
@@ -144,6 +145,7 @@ private slots:
         const int cells = fixture.window->game().CellCount;
         bool shownInside = false;
         bool resultShown = false;
+        bool resultRead = false;
         fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
             shownInside = probe->screen()->availableGeometry().contains(probe->frameGeometry());
             fixture.enterName(probe, QStringLiteral("=Анна, 10 лет"));
@@ -155,10 +157,18 @@ private slots:
             }
             resultShown =
                 probe->resultView->isVisible() && probe->resultView->report().figures.size() == 3;
+            // The page is drawn: a screen reader reads it from its description.
+            QAccessibleInterface *page = QAccessible::queryAccessibleInterface(probe->resultView);
+            resultRead =
+                page->text(QAccessible::Name) == QStringLiteral("Таблицы Шульте (5 таблиц)") &&
+                page->text(QAccessible::Description)
+                    .contains(
+                        QRegularExpression(QStringLiteral("\nT2: 10[.,]5 сек\\., ошибок: 1\n")));
             QTest::mouseClick(probe->closeButton, Qt::LeftButton);
         });
         QVERIFY(shownInside);
         QVERIFY(resultShown);
+        QVERIFY(resultRead);
         const std::vector<zorkan::Probe> probes = zorkan::readProbes(fixture.probesFile).probes;
         QCOMPARE(probes.size(), size_t(1));
         const zorkan::Probe &probe = probes[0];
