@@ -5,10 +5,13 @@
 #include "record/recordformat.h"
 #include "testregistry.h"
 #include "ui/Unit4.h"
+#include "ui/focusring.h"
 #include "widgetsupport.h"
 
 #include <QFile>
 #include <QLineEdit>
+
+#include <cmath>
 
 using zorkan::testing::WindowFixture;
 
@@ -19,14 +22,36 @@ TFr *focusedCell()
     return qobject_cast<TFr *>(QApplication::focusWidget());
 }
 
-// Whether the cell shows the focus ring: the highlight colour just inside its bevel.
+// Where the ring's line runs inside a cell.
+int ringInset(const TFr *cell)
+{
+    return zorkan::focusRingWidth(cell->height()) / 2 + 3;
+}
+
+// Whether the cell shows the focus ring: a colour other than the background's just inside
+// its bevel, left and top, the same in both places.
 bool showsFocusRing(TFr *cell)
 {
     const QImage image = cell->grab().toImage();
-    const QColor ring = cell->palette().color(QPalette::Highlight);
-    const int inset = std::max(2, cell->height() / 28) / 2 + 3;
-    return image.pixelColor(inset, cell->height() / 2) == ring &&
-           image.pixelColor(cell->width() / 2, inset) == ring;
+    const int inset = ringInset(cell);
+    const QColor left = image.pixelColor(inset, cell->height() / 2);
+    return left != cell->palette().color(QPalette::Window) &&
+           image.pixelColor(cell->width() / 2, inset) == left;
+}
+
+// WCAG 2.1 contrast of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Moves the focus from its cell to target with the arrow keys, the long way round past
@@ -113,6 +138,44 @@ private slots:
         for (int k = 1; k <= 24; ++k)
             QVERIFY(!form.Cells[k]->isLowered());
         QCOMPARE(form.Label1->text(), QStringLiteral("24"));
+    }
+
+    // The ring stands out at least 3:1 from the board under it: the light palette's own
+    // highlight, and on a dark one with a deep blue highlight (as Adwaita-Dark's), a
+    // lighter blue.
+    void focusRingStandsOutOnLightAndDarkPalettes_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<bool>("highlightKept");
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(0x30, 0x8c, 0xc6) << true;
+        QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(0x21, 0x5d, 0x9c) << false;
+        QTest::newRow("dark, light highlight")
+            << QColor(0x2a, 0x2e, 0x32) << QColor(0x3d, 0xae, 0xe9) << true;
+        QTest::newRow("light, pale highlight")
+            << QColor(0xff, 0xff, 0xff) << QColor(0x99, 0xc8, 0xff) << false;
+    }
+    void focusRingStandsOutOnLightAndDarkPalettes()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, highlight);
+        QFETCH(bool, highlightKept);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QPalette palette = form.palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::Highlight, highlight);
+        form.setPalette(palette);
+        QVERIFY(fixture.show());
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        TFr *cell = focusedCell();
+        QVERIFY(showsFocusRing(cell));
+        const QImage image = cell->grab().toImage();
+        const QColor ring = image.pixelColor(ringInset(cell), cell->height() / 2);
+        QVERIFY2(contrast(ring, window) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2").arg(ring.name(), window.name())));
+        QCOMPARE(ring == highlight, highlightKept);
     }
 
     // Space looks pressed while it is held and clicks when it is let go; before START

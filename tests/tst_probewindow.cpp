@@ -8,6 +8,7 @@
 #include "probesupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "ui/focusring.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probechart.h"
 #include "ui/probe/probereportview.h"
@@ -223,7 +224,7 @@ private slots:
             const auto ringAt = [&](int cell) {
                 const QImage image = board->grab().toImage();
                 const QRect rect = board->cellRect(cell);
-                const int inset = std::max(2, board->cellSize() / 20) / 2 + 2;
+                const int inset = zorkan::focusRingWidth(board->cellSize()) / 2 + 3;
                 return image.pixelColor(rect.left() + inset, rect.center().y()) == ring &&
                        image.pixelColor(rect.center().x(), rect.top() + inset) == ring;
             };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
+#include "focusring.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -26,13 +28,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        // Thick enough to be seen from the corner of the eye on large cells, clear of the
-        // bevel and of the number on small ones.
-        const int line = std::max(2, height() / 28);
-        const int inset = line / 2 + 3;
-        painter.setPen(QPen(palette().color(QPalette::Highlight), line));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(inset, inset, -inset, -inset));
+        zorkan::paintFocusRing(painter, rect(),
+                               zorkan::focusRingColour(palette().color(QPalette::Highlight),
+                                                       palette().color(QPalette::Window)));
     }
 };
 

@@ -2,6 +2,7 @@
 #include "probeboard.h"
 
 #include "game/board.h"
+#include "ui/focusring.h"
 #include "ui/fonts.h"
 
 #include <QAccessible>
@@ -209,12 +210,10 @@ void ProbeBoard::paintEvent(QPaintEvent *)
         painter.drawText(cell, Qt::AlignCenter, item.label);
     }
     if (showsKeyboardCell() && m_keyboardCell <= cellCount()) {
-        // Inside the cell's grey lines, clear of its item.
-        const int line = std::max(2, m_cellSize / 20);
-        const int inset = line / 2 + 2;
-        painter.setPen(QPen(palette().color(QPalette::Highlight), line));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(cellRect(m_keyboardCell).adjusted(inset, inset, -inset, -inset));
+        // On the board's white paper.
+        zorkan::paintFocusRing(
+            painter, cellRect(m_keyboardCell),
+            zorkan::focusRingColour(palette().color(QPalette::Highlight), Qt::white));
     }
 }
 
