@@ -253,6 +253,7 @@ private slots:
         QVERIFY(fixture.show());
         QStringList seen;
         fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
+            seen << QAccessible::queryAccessibleInterface(probe->nameBox)->text(QAccessible::Name);
             fixture.enterName(probe, QStringLiteral("Клава"));
             QTest::keyClick(probe, Qt::Key_Space);
             const zorkan::ProbeSheet sheet = probe->run()->sheet();
@@ -293,8 +294,8 @@ private slots:
                 [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
             QTest::keyClick(probe, Qt::Key_Escape);
         });
-        QCOMPARE(seen, (QStringList{"Найдите: чёрное 1", "Время: 0.0", "Найдите: чёрное 2",
-                                    "Время: 1.5"}));
+        QCOMPARE(seen, (QStringList{"Кто проходит пробу:", "Найдите: чёрное 1", "Время: 0.0",
+                                    "Найдите: чёрное 2", "Время: 1.5"}));
     }
 
     void abandonedProbeWritesNothing()

@@ -126,8 +126,11 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     nameLayout->addWidget(wrappedLabel(instruction(kind), 15, false, namePage));
     nameLayout->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
     nameLayout->addStretch();
-    nameLayout->addWidget(wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage));
+    QLabel *who = wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage);
+    nameLayout->addWidget(who);
     nameBox = new QLineEdit(namePage);
+    // A screen reader names the box by its caption.
+    who->setBuddy(nameBox);
     nameBox->setFont(zorkan::interfaceFont(15));
     nameBox->setValidator(new ProbeNameValidator(nameBox));
     if (!settingsFile.isEmpty()) {
