@@ -74,6 +74,7 @@ private slots:
         }
         // The board holds the cells: a screen reader walking the window finds them.
         QAccessibleInterface *board = accessible(form.MP);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Поле"));
         int buttons = 0;
         for (int i = 0; i < board->childCount(); ++i)
             buttons += board->child(i)->role() == QAccessible::Button;

@@ -88,6 +88,7 @@ void TForm1::buildComponents()
     MP->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     MP->setLineWidth(1);
     MP->setFont(zorkan::boardFont(16));
+    MP->setAccessibleName(QStringLiteral("Поле"));
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
