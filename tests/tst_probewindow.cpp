@@ -407,6 +407,13 @@ private slots:
         QCOMPARE(tab->probeList->item(0)->text(),
                  QStringLiteral("18.12.2026 09:41   ЭР 46,0 сек."));
         QCOMPARE(tab->chart->values(), (std::vector<double>{40.0, 42.0, 44.0, 46.0}));
+        // Drawn, the chart and the page say for a screen reader what they show.
+        QCOMPARE(QAccessible::queryAccessibleInterface(tab->chart)->text(QAccessible::Name),
+                 QStringLiteral("ЭР, сек."));
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(tab->resultView)
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Таблицы Шульте (5 таблиц)\nАнна, 18.12.2026 09:41\n")));
         // The newest against the three before it: median 42, deviations 2 0 2, band 39..45.
         QCOMPARE(tab->resultView->report().figures[0].comparison,
                  QStringLiteral("заметно медленнее обычного (на 10 %)"));
