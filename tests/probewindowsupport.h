@@ -30,6 +30,9 @@ struct ProbeFixture : WindowFixture
     {
         whenModalOpens<ProbeWindow>([this, drive](ProbeWindow *probe) {
             probe->setClock([this] { return time; });
+            // Keys go to the active window's focus.
+            probe->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(probe));
             drive(probe);
         });
         window->findChild<QAction *>(kind == ProbeKind::Schulte ? "schulteProbe" : "gorbovProbe")
@@ -41,26 +44,52 @@ struct ProbeFixture : WindowFixture
         QTest::mouseClick(probe->board, Qt::LeftButton, {}, probe->board->cellRect(cell).center());
     }
 
+    // Takes a cell by keyboard: the arrows right and down to it, then Space or Enter.
+    static void pressCell(ProbeWindow *probe, int cell, Qt::Key key)
+    {
+        ProbeBoard *board = probe->board;
+        QVERIFY(board->hasFocus());
+        const int side = probe->run()->sheet().side;
+        const int from = board->keyboardCell() - 1;
+        for (int k = (side + (cell - 1) % side - from % side) % side; k > 0; --k)
+            QTest::keyClick(board, Qt::Key_Right);
+        for (int k = (side + (cell - 1) / side - from / side) % side; k > 0; --k)
+            QTest::keyClick(board, Qt::Key_Down);
+        QCOMPARE(board->keyboardCell(), cell);
+        QTest::keyClick(board, key);
+    }
+
     // Plays the table shown: Space, then each find stepMs after the one before; a miss
     // on the second item's cell first when miss is set. With questionMs, Escape after the
     // first find asks whether to stop, and the question stays open that long before No.
-    void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0)
+    // By keyboard, each find is Space or Enter, in turn, and the miss Enter.
+    void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0,
+                   bool byKeyboard = false)
     {
         QVERIFY(probe->tableStart->isVisible());
         QTest::keyClick(probe, Qt::Key_Space);
         QVERIFY(probe->board->isVisible());
         const zorkan::ProbeSheet sheet = probe->run()->sheet();
+        const auto take = [probe, byKeyboard](int cell, Qt::Key key) {
+            if (byKeyboard)
+                pressCell(probe, cell, key);
+            else
+                clickCell(probe, cell);
+        };
         if (miss)
-            clickCell(probe, sheet.orderCells[1]);
+            take(sheet.orderCells[1], Qt::Key_Enter);
         for (const int cell : sheet.orderCells) {
             time += stepMs;
-            clickCell(probe, cell);
+            take(cell, cell % 2 ? Qt::Key_Space : Qt::Key_Return);
             if (questionMs > 0 && cell == sheet.orderCells.front()) {
                 whenModalOpens<QMessageBox>([this, questionMs](QMessageBox *box) {
                     time += questionMs;
                     box->button(QMessageBox::No)->click();
                 });
                 QTest::keyClick(probe, Qt::Key_Escape);
+                // The offscreen platform gives the activation back to no window.
+                probe->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(probe));
             }
         }
     }

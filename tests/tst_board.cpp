@@ -219,6 +219,41 @@ private slots:
         QCOMPARE(firstViolation(board), QString());
         QCOMPARE(board.Numbers[100] > 0, true);
     }
+
+    // A step from a cell to its neighbour; past an edge it comes back in at the opposite
+    // edge of the same row or column. Cells are numbered from 1 in row-major order.
+    void neighbourCellWrapsWithinTheBoard_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("cellCount");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("dColumns");
+        QTest::addColumn<int>("dRows");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right") << 6 << 24 << 1 << 1 << 0 << 2;
+        QTest::newRow("right past the edge") << 6 << 24 << 12 << 1 << 0 << 7;
+        QTest::newRow("left past the edge") << 6 << 24 << 1 << -1 << 0 << 6;
+        QTest::newRow("down") << 6 << 24 << 3 << 0 << 1 << 9;
+        QTest::newRow("down past the edge") << 6 << 24 << 21 << 0 << 1 << 3;
+        QTest::newRow("up past the edge") << 6 << 24 << 2 << 0 << -1 << 20;
+        QTest::newRow("10 x 10, last cell right") << 10 << 100 << 100 << 1 << 0 << 91;
+        QTest::newRow("3 x 3, up from the middle") << 3 << 9 << 5 << 0 << -1 << 2;
+        // A last row left short: its columns wrap within it, and a column it lacks wraps
+        // above it.
+        QTest::newRow("short row, right past its end") << 4 << 10 << 10 << 1 << 0 << 9;
+        QTest::newRow("short row's missing column, down") << 4 << 10 << 7 << 0 << 1 << 3;
+        QTest::newRow("short row, up past the top") << 4 << 10 << 2 << 0 << -1 << 10;
+    }
+    void neighbourCellWrapsWithinTheBoard()
+    {
+        QFETCH(int, columns);
+        QFETCH(int, cellCount);
+        QFETCH(int, cell);
+        QFETCH(int, dColumns);
+        QFETCH(int, dRows);
+        QFETCH(int, expected);
+        QCOMPARE(zorkan::neighbourCell(cell, columns, cellCount, dColumns, dRows), expected);
+    }
 };
 
 ZORKAN_TEST_CLASS(tst_board, BoardTest)

@@ -162,7 +162,7 @@ private slots:
 
     // The menu bar without a mouse: F10 or a lone Alt lights its first item, the arrows
     // move, Enter or Down opens; Alt and an item's underlined letter open that item. The
-    // About box closes with Escape.
+    // About box and the settings close with Escape.
     void menuBarIsReachedByKeyboard_data()
     {
         QTest::addColumn<QString>("keys");
@@ -192,11 +192,7 @@ private slots:
         if (opened != QLatin1String("exercise"))
             zorkan::testing::whenModalOpens<QDialog>([&seen](QDialog *dialog) {
                 seen = dialog->windowTitle();
-                // The settings keep their keys: Escape does nothing there.
-                if (qobject_cast<TAboutBox *>(dialog))
-                    QTest::keyClick(dialog, Qt::Key_Escape);
-                else
-                    dialog->reject();
+                QTest::keyClick(dialog, Qt::Key_Escape);
             });
         for (const QString &key : keys.split(QLatin1Char(' '))) {
             if (key == QLatin1String("Alt")) {

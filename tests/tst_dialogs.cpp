@@ -449,14 +449,24 @@ private slots:
         QCOMPARE(storedRecord(fixture.recordFile).CellHeight, 60);
     }
 
-    void cancelChangesNothingAndKeysDoNotCloseTheDialog()
+    // Enter presses no button; Отмена, or Escape wherever the focus is, closes the dialog
+    // and changes nothing.
+    void cancelChangesNothingAndEnterDoesNotCloseTheDialog_data()
     {
+        QTest::addColumn<QString>("closedBy");
+        QTest::newRow("Отмена") << "Button2";
+        QTest::newRow("Escape in the width box") << "Edit1";
+        QTest::newRow("Escape in the layout box") << "ComboBox1";
+        QTest::newRow("Escape on Применить") << "Button1";
+    }
+    void cancelChangesNothingAndEnterDoesNotCloseTheDialog()
+    {
+        QFETCH(QString, closedBy);
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         TForm3 dialog(form);
         QVERIFY(showActive(dialog));
         dialog.ComboBox1->setCurrentText(QStringLiteral("5:5"));
-        QTest::keyClick(&dialog, Qt::Key_Escape);
         // Enter on a focused button would press it in a plain dialog.
         for (QPushButton *button : {dialog.Button1, dialog.Button2}) {
             button->setFocus();
@@ -466,8 +476,19 @@ private slots:
         QTest::keyClick(&dialog, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), 0);
-        QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        QWidget *closer = dialog.Button1;
+        if (closedBy == QLatin1String("Edit1"))
+            closer = dialog.Edit1;
+        else if (closedBy == QLatin1String("ComboBox1"))
+            closer = dialog.ComboBox1;
+        if (closedBy == QLatin1String("Button2")) {
+            QTest::mouseClick(dialog.Button2, Qt::LeftButton);
+        } else {
+            closer->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        }
         QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(form.game().Columns, 6);
         QCOMPARE(form.game().CellCount, 24);
         QVERIFY(!QFile::exists(fixture.recordFile));

@@ -227,6 +227,52 @@ private slots:
                  QStringLiteral("Лучшее («Обратный счёт + точка», 6 × 4): ещё нет"));
     }
 
+    // The item already checked, clicked or taken with Return in the open menu, leaves the
+    // game running as it was.
+    void choosingTheChosenExerciseAgainKeepsTheGame_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("classic, clicked") << int(ExerciseKind::Classic) << false;
+        QTest::newRow("classic, Return") << int(ExerciseKind::Classic) << true;
+        QTest::newRow("red-black, clicked") << int(ExerciseKind::RedBlack) << false;
+        QTest::newRow("red-black, Return") << int(ExerciseKind::RedBlack) << true;
+    }
+    void choosingTheChosenExerciseAgainKeepsTheGame()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, byKeyboard);
+        ExerciseWindow fixture;
+        QVERIFY(fixture.show());
+        fixture.choose({ExerciseKind(kind)});
+        fixture.clickStart();
+        fixture.click(fixture.cellOfPlace(1));
+        fixture.tickByHand(5);
+        fixture.window->Timer1->start();
+        const QString label = fixture.window->Label1->text();
+        const auto deal = fixture.window->game().Numbers;
+
+        ExerciseMenu *menu = fixture.window->N4;
+        QAction *item = kind == int(ExerciseKind::Classic) ? menu->classic : menu->redBlack;
+        QVERIFY(item->isChecked());
+        menu->popup(fixture.window->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        if (byKeyboard) {
+            menu->setActiveAction(item);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        }
+        QTRY_VERIFY(!menu->isVisible());
+        QVERIFY(item->isChecked());
+        QVERIFY(fixture.window->Timer1->isActive());
+        QCOMPARE(fixture.window->Edit1->text(), QStringLiteral("0.5"));
+        QCOMPARE(fixture.window->Label1->text(), label);
+        QCOMPARE(fixture.window->game().NextNumber, 2);
+        QVERIFY(fixture.window->game().Numbers == deal);
+        QCOMPARE(fixture.window->game().exercise(), Exercise{ExerciseKind(kind)});
+    }
+
     // The status line's best is that of the exercise on this very board: not the
     // transposed one, nor one sharing only the columns or the rows.
     void statusLineBestIsThisBoardsOwn_data()

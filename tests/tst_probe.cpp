@@ -335,6 +335,28 @@ private slots:
                  QStringLiteral("обычный уровень появится после 3 проб"));
     }
 
+    // The page as a screen reader reads it, in the order it is drawn, without empty lines.
+    void reportLinesFollowThePage()
+    {
+        zorkan::ProbeReport report;
+        report.title = QStringLiteral("Таблицы Шульте (5 таблиц)");
+        report.subtitle = QStringLiteral("Анна, 15.12.2026 09:41");
+        report.barsTitle = QStringLiteral("Время таблиц");
+        report.bars = {{"T1", 41.2, "41,2 сек.", "ошибок: 0"},
+                       {"T2", 40, "40,0 сек.", "ошибок: 1"}};
+        report.figures = {{zorkan::ProbeFigureId{}, "ЭР", "40,6 сек.", "средняя",
+                           "обычно 42,0 сек.", "как обычно"},
+                          {zorkan::ProbeFigureId{}, "ВР", "1,01", "хорошая", "",
+                           "обычный уровень появится после 3 проб"}};
+        report.disclaimer = QStringLiteral("Не диагноз.");
+        QCOMPARE(zorkan::probeReportLines(report),
+                 (QStringList{"Таблицы Шульте (5 таблиц)", "Анна, 15.12.2026 09:41", "Время таблиц",
+                              "T1: 41,2 сек., ошибок: 0", "T2: 40,0 сек., ошибок: 1",
+                              "ЭР: 40,6 сек. — средняя", "обычно 42,0 сек.; как обычно",
+                              "ВР: 1,01 — хорошая", "обычный уровень появится после 3 проб",
+                              "Не диагноз."}));
+    }
+
     void pageTitles()
     {
         QCOMPARE(zorkan::tableTitle(ProbeKind::Schulte, 1), QStringLiteral("Таблица 2 из 5"));

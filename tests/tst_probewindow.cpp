@@ -10,6 +10,7 @@
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/dialogparts.h"
+#include "ui/focusring.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probechart.h"
 #include "ui/probe/probereportview.h"
@@ -18,11 +19,13 @@
 #include "ui/statistics/statisticsdialog.h"
 #include "widgetsupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
@@ -41,14 +44,22 @@ class ProbeWindowTest : public QObject
 
 private slots:
     // Five tables, each timed from its own start; the line holds each table's seconds
-    // and misses, and the main window's game is untouched.
+    // and misses, and the main window's game is untouched. Played by keyboard, the same.
+    void wholeSchulteProbeWritesOneLine_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("keyboard") << true;
+    }
     void wholeSchulteProbeWritesOneLine()
     {
+        QFETCH(bool, byKeyboard);
         ProbeFixture fixture;
         QVERIFY(fixture.show());
         const int cells = fixture.window->game().CellCount;
         bool shownInside = false;
         bool resultShown = false;
+        bool resultRead = false;
         fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
             // Where the compositor places windows (Wayland) the window knows its size only.
             const QRect area = probe->screen()->availableGeometry();
@@ -61,14 +72,22 @@ private slots:
                 // Time spent on the page before a table never counts.
                 fixture.time += 5000;
                 // Nor does the time a question to stop stays open.
-                fixture.playTable(probe, 400 + 20 * t, t == 1, t == 2 ? 7000 : 0);
+                fixture.playTable(probe, 400 + 20 * t, t == 1, t == 2 ? 7000 : 0, byKeyboard);
             }
             resultShown =
                 probe->resultView->isVisible() && probe->resultView->report().figures.size() == 3;
+            // The page is drawn: a screen reader reads it from its description.
+            QAccessibleInterface *page = QAccessible::queryAccessibleInterface(probe->resultView);
+            resultRead =
+                page->text(QAccessible::Name) == QStringLiteral("Таблицы Шульте (5 таблиц)") &&
+                page->text(QAccessible::Description)
+                    .contains(
+                        QRegularExpression(QStringLiteral("\nT2: 10[.,]5 сек\\., ошибок: 1\n")));
             QTest::mouseClick(probe->closeButton, Qt::LeftButton);
         });
         QVERIFY(shownInside);
         QVERIFY(resultShown);
+        QVERIFY(resultRead);
         const std::vector<zorkan::Probe> probes = zorkan::readProbes(fixture.probesFile).probes;
         QCOMPARE(probes.size(), size_t(1));
         const zorkan::Probe &probe = probes[0];
@@ -108,6 +127,94 @@ private slots:
     }
 
     // Escape during a probe asks once; "Нет" plays on, "Да" abandons it with nothing kept.
+    // The ring shows only once a key moved it, inside the cell the keys are on, and past
+    // an edge it comes back in at the opposite one; the mouse still plays the table.
+    void keyboardRingShowsOnceAKeyIsUsed()
+    {
+        ProbeFixture fixture;
+        QVERIFY(fixture.show());
+        QStringList seen;
+        fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
+            fixture.enterName(probe, QStringLiteral("Клава"));
+            QTest::keyClick(probe, Qt::Key_Space);
+            ProbeBoard *board = probe->board;
+            const QColor ring = board->palette().color(QPalette::Highlight);
+            const auto ringAt = [&](int cell) {
+                const QImage image = board->grab().toImage();
+                const QRect rect = board->cellRect(cell);
+                const int inset = zorkan::focusRingWidth(board->cellSize()) / 2 + 3;
+                return image.pixelColor(rect.left() + inset, rect.center().y()) == ring &&
+                       image.pixelColor(rect.center().x(), rect.top() + inset) == ring;
+            };
+            seen << QStringLiteral("%1 %2").arg(board->keyboardCell()).arg(ringAt(1));
+            for (const Qt::Key key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down}) {
+                QTest::keyClick(board, key);
+                seen << QStringLiteral("%1 %2")
+                            .arg(board->keyboardCell())
+                            .arg(ringAt(board->keyboardCell()));
+            }
+            QVERIFY(!ringAt(5));
+            ProbeFixture::clickCell(probe, probe->run()->sheet().orderCells[0]);
+            QCOMPARE(probe->run()->table().foundMs.size(), size_t(1));
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            QTest::keyClick(probe, Qt::Key_Escape);
+        });
+        QCOMPARE(seen, (QStringList{"1 0", "5 1", "25 1", "21 1", "1 1"}));
+    }
+
+    // A screen reader finds the board as a table of buttons named by their items, the
+    // item to find and the time by name, and presses a cell as a click would.
+    void probePageIsNamedForAScreenReader()
+    {
+        ProbeFixture fixture;
+        QVERIFY(fixture.show());
+        QStringList seen;
+        fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
+            seen << QAccessible::queryAccessibleInterface(probe->nameBox)->text(QAccessible::Name);
+            fixture.enterName(probe, QStringLiteral("Клава"));
+            QTest::keyClick(probe, Qt::Key_Space);
+            const zorkan::ProbeSheet sheet = probe->run()->sheet();
+            QAccessibleInterface *board = QAccessible::queryAccessibleInterface(probe->board);
+            QCOMPARE(board->role(), QAccessible::Table);
+            QCOMPARE(board->childCount(), 49);
+            int red = 0;
+            for (int k = 0; k < 49; ++k) {
+                QAccessibleInterface *cell = board->child(k);
+                QCOMPARE(cell->role(), QAccessible::Button);
+                QCOMPARE(cell->parent(), board);
+                QCOMPARE(board->indexOfChild(cell), k);
+                const zorkan::Item &item = sheet.cells[size_t(k)];
+                const QString colour =
+                    item.colour == zorkan::ItemColour::Red ? "красное " : "чёрное ";
+                QCOMPARE(cell->text(QAccessible::Name), colour + item.label);
+                red += item.colour == zorkan::ItemColour::Red;
+            }
+            QCOMPARE(red, 24);
+            const auto name = [](QWidget *widget) {
+                return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+            };
+            seen << name(probe->clockText);
+            // The wrong cell, then the right one.
+            board->child(sheet.orderCells[1] - 1)
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            fixture.time += 1500;
+            QTRY_COMPARE(name(probe->clockText), QStringLiteral("Время: 1.5"));
+            QAccessibleInterface *first = board->child(sheet.orderCells[0] - 1);
+            QVERIFY(first->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            seen << name(probe->clockText);
+            QCOMPARE(probe->run()->table().misses, 1);
+            QCOMPARE(probe->run()->table().foundMs, std::vector<int>{1500});
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            QTest::keyClick(probe, Qt::Key_Escape);
+        });
+        QCOMPARE(seen, (QStringList{"Кто проходит пробу:", "Время: 0.0", "Время: 1.5"}));
+    }
+
     void abandonedProbeWritesNothing()
     {
         ProbeFixture fixture;
@@ -217,6 +324,13 @@ private slots:
         QCOMPARE(tab->probeList->item(0)->text(),
                  QStringLiteral("20.12.2026 09:41   ЭР 48,0 сек."));
         QCOMPARE(tab->chart->values(), (std::vector<double>{40.0, 42.0, 44.0, 42.0, 44.0, 48.0}));
+        // Drawn, the chart and the page say for a screen reader what they show.
+        QCOMPARE(QAccessible::queryAccessibleInterface(tab->chart)->text(QAccessible::Name),
+                 QStringLiteral("ЭР, сек."));
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(tab->resultView)
+                ->text(QAccessible::Description)
+                .startsWith(QStringLiteral("Таблицы Шульте (5 таблиц)\nАнна, 20.12.2026 09:41\n")));
         // The newest against the five before it: median 42, deviations 2 0 2 0 2, band
         // 39..45.
         QCOMPARE(tab->resultView->report().figures[0].comparison,

@@ -305,4 +305,22 @@ template <int Apart> bool Board::reshuffleAmong(const std::vector<int> &cells, D
     return int(cells.size()) <= MaxCellsTriedInFull && dealer.dealAnyOtherAmong(cells, before);
 }
 
+int neighbourCell(int cell, int columns, int cellCount, int dColumns, int dRows)
+{
+    if (columns < 1 || cellCount < 1)
+        return cell;
+    const auto wrap = [](int value, int size) {
+        return ((value % size) + size) % size;
+    };
+    const int index = std::clamp(cell, 1, cellCount) - 1;
+    const int row = index / columns;
+    const int column = index % columns;
+    // A last row left short has fewer columns, and its missing cells' columns fewer rows.
+    const int columnsInRow = std::min(columns, cellCount - row * columns);
+    const int newColumn = wrap(column + dColumns, columnsInRow);
+    const int rowsInColumn = (cellCount - 1 - newColumn) / columns + 1;
+    const int newRow = wrap(row + dRows, rowsInColumn);
+    return newRow * columns + newColumn + 1;
+}
+
 } // namespace zorkan

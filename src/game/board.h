@@ -99,4 +99,9 @@ private:
     template <int Apart> bool reshuffleAmong(const std::vector<int> &cells, DrawSource &draws);
 };
 
+// The cell a step of dColumns, dRows leads to from cell (numbered from 1 in row-major
+// order) on a board of columns that holds cellCount cells. A step past an edge comes
+// back in at the opposite edge of the same row or column.
+int neighbourCell(int cell, int columns, int cellCount, int dColumns, int dRows);
+
 } // namespace zorkan

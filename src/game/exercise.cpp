@@ -168,4 +168,19 @@ std::vector<Item> findingOrder(ExerciseKind kind, int cellCount)
     return items;
 }
 
+QString spokenItem(const Item &item)
+{
+    if (item.label.isEmpty())
+        return QStringLiteral("пусто");
+    switch (item.colour) {
+    case ItemColour::Red:
+        return QStringLiteral("красное ") + item.label;
+    case ItemColour::Black:
+        return QStringLiteral("чёрное ") + item.label;
+    case ItemColour::Plain:
+        break;
+    }
+    return item.label;
+}
+
 } // namespace zorkan

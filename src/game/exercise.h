@@ -106,4 +106,8 @@ QString switchRule(ExerciseSwitch which);
 // the r-th to find. Letters on a board larger than the alphabet yield an empty list.
 std::vector<Item> findingOrder(ExerciseKind kind, int cellCount);
 
+// What a screen reader says for an item: its label, after its colour in the red-black
+// table ("красное 8"); "пусто" for a cell that shows nothing.
+QString spokenItem(const Item &item);
+
 } // namespace zorkan

@@ -89,4 +89,24 @@ ProbeReport probeReport(const std::vector<Probe> &probes, size_t index)
     return report;
 }
 
+QStringList probeReportLines(const ProbeReport &report)
+{
+    QStringList lines{report.title, report.subtitle};
+    if (!report.bars.empty()) {
+        lines << report.barsTitle;
+        for (const ProbeReportBar &bar : report.bars)
+            lines << QStringLiteral("%1: %2, %3").arg(bar.label, bar.timeText, bar.missesText);
+    }
+    lines << report.missesSummary;
+    for (const ProbeReportFigure &figure : report.figures) {
+        lines << QStringLiteral("%1: %2 — %3").arg(figure.name, figure.value, figure.reading);
+        lines << (figure.usual.isEmpty()
+                      ? figure.comparison
+                      : QStringLiteral("%1; %2").arg(figure.usual, figure.comparison));
+    }
+    lines << report.disclaimer;
+    lines.removeAll(QString());
+    return lines;
+}
+
 } // namespace zorkan

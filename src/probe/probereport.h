@@ -7,6 +7,7 @@
 #include "probefigures.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -55,6 +56,12 @@ struct ProbeReport
 // The report of probes[index], compared with the same person's earlier probes of its
 // kind in probes.
 ProbeReport probeReport(const std::vector<Probe> &probes, size_t index);
+
+// The page as text, line by line in the order it is drawn, for a screen reader: the
+// title, the subtitle, the bars' title and one line a bar ("T1: 33,0 сек., ошибок: 0"),
+// the misses, each figure ("ЭР: 41,2 сек. — reading", then its usual and comparison),
+// the disclaimer. Empty parts give no line.
+QStringList probeReportLines(const ProbeReport &report);
 
 // "15.12.2026 09:41" in the probe's own local time.
 QString probeFinishedText(const Probe &probe);

@@ -112,9 +112,18 @@ void TForm3::buildComponents()
     ComboBox1->move(40, 21);
     ComboBox1->resize(106, ComboBox1->sizeHint().height());
 
-    // The captions sit left of their boxes; they must not cover them.
+    // The captions sit left of their boxes; they must not cover them. A screen reader
+    // names each box by its caption.
     for (QLabel *label : {Label1, Label2, Label3, Label4})
         label->lower();
+    Label1->setBuddy(Edit1);
+    Label2->setBuddy(Edit2);
+    Label3->setBuddy(Edit3);
+    Label4->setBuddy(Edit4);
+    // The layout box has no caption: on Linux a screen reader says its text and its group's
+    // title, and reads what it holds from its description.
+    ComboBox1->setAccessibleName(QStringLiteral("Столбцы и строки"));
+    ComboBox1->setAccessibleDescription(QStringLiteral("Столбцы и строки"));
 
     for (QLineEdit *box : {Edit1, Edit2, Edit3, Edit4})
         box->installEventFilter(this);
@@ -236,6 +245,15 @@ void TForm3::Button1Click()
 void TForm3::Button2Click()
 {
     reject();
+}
+
+void TForm3::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Button2Click();
+        return;
+    }
+    ClickOnlyDialog::keyPressEvent(event);
 }
 
 void TForm3::releaseInterruptedClick()

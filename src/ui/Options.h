@@ -54,6 +54,8 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Escape closes the dialog as Отмена does; Enter stays with the boxes.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void buildComponents();

@@ -88,6 +88,7 @@ void TForm1::buildComponents()
     MP->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     MP->setLineWidth(1);
     MP->setFont(zorkan::boardFont(16));
+    MP->setAccessibleName(QStringLiteral("Поле"));
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -148,6 +149,7 @@ void TForm1::buildComponents()
     // Opaque, so a tick repaints the time box alone and not the strip behind it.
     Edit1->setAutoFillBackground(true);
     Edit1->move(0, 3);
+    Edit1->setAccessibleName(QStringLiteral("Время"));
 
     N2 = MainMenu1->addAction(QStringLiteral("&О программе"));
     N2->setObjectName(QStringLiteral("N2"));
@@ -206,9 +208,11 @@ void TForm1::createCells()
     for (int k = 1; k <= m_game.CellCount; ++k) {
         auto *cell = new TFr(k, MP);
         connect(cell, &TFr::released, this, &TForm1::cellReleased);
+        connect(cell, &TFr::stepped, this, &TForm1::stepKeyboardFocus);
         cell->show();
         Cells[k] = cell;
     }
+    takeKeyboardFocus();
 }
 
 void TForm1::Recreate()
@@ -433,6 +437,7 @@ void TForm1::setIndicatorText(const QString &text)
 {
     Label1->setText(text);
     Label1->adjustSize();
+    nameIndicator();
 }
 
 void TForm1::startClock()
@@ -463,7 +468,7 @@ QString TForm1::cellCaption(int cell) const
 void TForm1::setCellCaption(int cell, const QString &text)
 {
     if (Cells[cell])
-        Cells[cell]->P->setText(text);
+        Cells[cell]->setCaption(text);
 }
 
 void TForm1::setStatusText(const QString &text)

@@ -85,8 +85,9 @@ public:
     // the choice stored there.
     void setSettingsFile(const QString &path);
     QString settingsFile() const { return m_settingsFile; }
-    // The player chose an exercise: it is stored, a running game ends as START would end
-    // it, and the board, the menu and the status line show the new one.
+    // The player chose an exercise: unless it is the one already chosen, it is stored, a
+    // running game ends as START would end it, and the board, the menu and the status line
+    // show the new one.
     void chooseExercise(const zorkan::Exercise &exercise);
 
     // Where the moments numbers are found come from: milliseconds on a clock that never
@@ -154,6 +155,14 @@ private:
     // The indicator's width with its widest text of this board.
     int widestIndicator() const;
     void cellReleased(int slot);
+    // The board is one stop for Tab: the cell the arrows last reached (at first cell 1)
+    // takes the focus there; the others take it from the arrows only.
+    void takeKeyboardFocus();
+    // An arrow key on cell slot: the focus moves that many columns and rows, coming back
+    // in at the opposite edge.
+    void stepKeyboardFocus(int slot, int dColumns, int dRows);
+    // The indicator's name for a screen reader: "Следующее: 5".
+    void nameIndicator();
     // Shows the chosen exercise on the board, the menu and the status line; letters on a
     // board too large for them give way to the classic game. Reads the exercise's best
     // time from the history when readBest is set.
@@ -188,6 +197,8 @@ private:
     // The cells and the board's bevel, of which the board shows what fits on the screen.
     QSize m_cellsExtent;
     QElapsedTimer m_monotonic;
+    // The cell that is the board's stop for Tab.
+    int m_keyboardCell = 1;
     std::function<qint64()> m_monotonicClock;
 };
 

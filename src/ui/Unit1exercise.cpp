@@ -35,6 +35,7 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
     if (size_t(cell) >= m_cellColours.size())
         m_cellColours.resize(size_t(cell) + 1, zorkan::ItemColour::Plain);
     m_cellColours[size_t(cell)] = colour;
+    Cells[cell]->setItemColour(colour);
     QLabel *face = Cells[cell]->P;
     QPalette colours = face->palette();
     colours.setColor(QPalette::WindowText, zorkan::itemColour(colour, MP->palette()));
@@ -51,6 +52,7 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 {
     m_indicatorColour = colour;
+    nameIndicator();
     QFont type = Label1->font();
     type.setBold(colour != zorkan::ItemColour::Red);
     Label1->setFont(type);
@@ -144,6 +146,9 @@ void TForm1::setSettingsFile(const QString &path)
 
 void TForm1::chooseExercise(const zorkan::Exercise &exercise)
 {
+    // The item already checked, clicked again: nothing changes, the game goes on.
+    if (exercise == m_game.exercise())
+        return;
     const bool playing = clockRunning();
     m_game.setExercise(exercise);
     // Colours of the exercise left behind must not stay on the classic board.

@@ -2,6 +2,8 @@
 // One cell of the board.
 #pragma once
 
+#include "game/exercise.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -10,6 +12,9 @@ class QLabel;
 // pressed from a button-down until a release reaches it. A left-button release belongs
 // to the cell where the button went down, wherever the pointer is; right and middle
 // releases belong to the cell under the pointer, so the pressed cell may stay lowered.
+// With the keyboard focus it shows a ring: Space pressed and let go, or Enter, is a click
+// on it, and the arrow keys ask for a step to a neighbour. A screen reader finds it as a
+// button named by what it shows.
 class TFr : public QFrame
 {
     Q_OBJECT
@@ -26,15 +31,33 @@ public:
     void PMouseDown();
     void PMouseUp();
 
+    // Sets the panel's caption, and tells a screen reader.
+    void setCaption(const QString &text);
+    // The colour the caption is drawn in, for what a screen reader says.
+    void setItemColour(zorkan::ItemColour colour);
+    // "17", "красное 8", or "пусто" while the cell is blank.
+    QString spokenName() const;
+
 signals:
-    // A mouse release reached this cell.
+    // A mouse release reached this cell, or the keyboard clicked it.
     void released(int slot);
+    // An arrow key: the focus is to move this many columns and rows.
+    void stepped(int slot, int dColumns, int dRows);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     TFr *cellUnderPointer(const QPointF &globalPosition) const;
 
     int m_slot;
+    zorkan::ItemColour m_colour = zorkan::ItemColour::Plain;
+    QWidget *m_focusRing;
+    // Space is held on the cell: it looks pressed until the key is let go.
+    bool m_spaceDown = false;
 };

@@ -10,8 +10,13 @@
 
 // Shows one dealt table and reports releases on its cells. The cells are squares of
 // cellSize pixels; black items are drawn black, red ones red, Schulte's numbers black.
+// By keyboard, the arrows move a ring from cell to cell, coming back in at the opposite
+// edge, and Space or Enter is a release on the ringed cell; the ring shows once a key
+// was used. A screen reader finds each cell as a button named by its item.
 class ProbeBoard : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ProbeBoard(QWidget *parent = nullptr);
 
@@ -23,6 +28,15 @@ public:
     bool covered() const { return m_covered; }
     // Cell k's rectangle (cells are numbered from 1 in row-major order).
     QRect cellRect(int cell) const;
+    int cellCount() const { return int(m_sheet.cells.size()); }
+    // "7", "красное 8": what cell k shows, for a screen reader.
+    QString spokenCell(int cell) const;
+
+    // The cell the keyboard is on, and whether its ring is drawn.
+    int keyboardCell() const { return m_keyboardCell; }
+    bool showsKeyboardCell() const { return m_keyboardUsed && hasFocus(); }
+    // A release on cell k, as a click there would be.
+    void releaseCell(int cell);
 
     // A left release on a cell, with the cell's number.
     std::function<void(int)> onReleased;
@@ -32,9 +46,17 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void moveKeyboardCell(int dColumns, int dRows);
+    void tellFocus();
+
     zorkan::ProbeSheet m_sheet;
     int m_cellSize = 60;
     bool m_covered = false;
+    int m_keyboardCell = 1;
+    bool m_keyboardUsed = false;
 };

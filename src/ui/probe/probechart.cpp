@@ -19,6 +19,10 @@ void ProbeChart::setValues(const QString &title, std::vector<double> values, int
     m_title = title;
     m_values = std::move(values);
     m_chosen = chosen;
+    // Drawn: a screen reader says what it draws; the list beside it reads every value.
+    setAccessibleName(title);
+    setAccessibleDescription(QStringLiteral("График по пробам, от первой к последней; "
+                                            "значения — в списке проб"));
     update();
 }
 

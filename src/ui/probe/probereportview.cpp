@@ -292,6 +292,9 @@ ProbeReportView::ProbeReportView(QWidget *parent) : QScrollArea(parent)
 void ProbeReportView::setReport(const zorkan::ProbeReport &report)
 {
     m_report = report;
+    // Drawn, not laid out in labels: a screen reader reads the page from its description.
+    setAccessibleName(report.title);
+    setAccessibleDescription(zorkan::probeReportLines(report).join(QLatin1Char('\n')));
     fitPage();
     m_page->update();
 }

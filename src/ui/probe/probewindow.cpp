@@ -118,8 +118,11 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     nameLayout->addWidget(wrappedLabel(zorkan::probeInstruction(kind), 15, false, namePage));
     nameLayout->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
     nameLayout->addStretch();
-    nameLayout->addWidget(wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage));
+    QLabel *who = wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage);
+    nameLayout->addWidget(who);
     nameBox = new QLineEdit(namePage);
+    // A screen reader names the box by its caption.
+    who->setBuddy(nameBox);
     nameBox->setFont(zorkan::interfaceFont(15));
     nameBox->setValidator(new ProbeNameValidator(nameBox));
     // The names already kept, offered in a list as they are typed; never completed in
@@ -216,7 +219,6 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     strip->addWidget(clockText);
     tableLayout->addLayout(strip);
     board = new ProbeBoard(tablePage);
-    board->setFocusPolicy(Qt::NoFocus);
     const int side = zorkan::probeSide(kind);
     const int room = std::min(size.width() - 24, size.height() - 24 - StripHeight);
     board->setCellSize(std::clamp(room / side, 20, MaxProbeCellSize));
@@ -328,6 +330,8 @@ void ProbeWindow::startTable()
     board->setSheet(m_run->sheet());
     board->setCovered(false);
     m_pages->setCurrentIndex(TablePage);
+    // The keys play the table at once; its ring shows once they are used.
+    board->setFocus(Qt::OtherFocusReason);
     m_tableStarted = now();
     tick();
     m_ticker->start();
@@ -337,6 +341,7 @@ void ProbeWindow::tick()
 {
     const qint64 elapsed = std::max<qint64>(now() - m_tableStarted, 0);
     clockText->setText(zorkan::decimalText(double(elapsed / 100) / 10, 'f', 1));
+    clockText->setAccessibleName(QStringLiteral("Время: ") + clockText->text());
 }
 
 void ProbeWindow::cellReleased(int cell)

@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+// The board by keyboard: the board one stop for Tab, the arrows over the cells with the
+// focus ring, and a whole game played with Space and Enter as it is with the mouse.
+#include "history/historyfile.h"
+#include "record/recordformat.h"
+#include "testregistry.h"
+#include "ui/Unit4.h"
+#include "ui/focusring.h"
+#include "widgetsupport.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+#include <cmath>
+
+using zorkan::testing::WindowFixture;
+
+namespace {
+
+TFr *focusedCell()
+{
+    return qobject_cast<TFr *>(QApplication::focusWidget());
+}
+
+// Where the ring's line runs inside a cell.
+int ringInset(const TFr *cell)
+{
+    return zorkan::focusRingWidth(cell->height()) / 2 + 3;
+}
+
+// Whether the cell shows the focus ring: a colour other than the background's just inside
+// its bevel, left and top, the same in both places.
+bool showsFocusRing(TFr *cell)
+{
+    const QImage image = cell->grab().toImage();
+    const int inset = ringInset(cell);
+    const QColor left = image.pixelColor(inset, cell->height() / 2);
+    return left != cell->palette().color(QPalette::Window) &&
+           image.pixelColor(cell->width() / 2, inset) == left;
+}
+
+// WCAG 2.1 contrast of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Moves the focus from its cell to target with the arrow keys, the long way round past
+// the edges when backwards is set.
+void walkTo(TFr *target, int columns, bool backwards)
+{
+    const int from = focusedCell()->slot() - 1;
+    const int to = target->slot() - 1;
+    const int rows = 24 / columns;
+    int across = (to % columns - from % columns + columns) % columns;
+    int down = (to / columns - from / columns + rows) % rows;
+    if (backwards) {
+        across = (columns - across) % columns;
+        down = (rows - down) % rows;
+    }
+    for (int k = 0; k < across; ++k)
+        QTest::keyClick(focusedCell(), backwards ? Qt::Key_Left : Qt::Key_Right);
+    for (int k = 0; k < down; ++k)
+        QTest::keyClick(focusedCell(), backwards ? Qt::Key_Up : Qt::Key_Down);
+}
+
+} // namespace
+
+class KeyboardTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Tab goes from START to the board and on to the time box; the board is one stop,
+    // at the cell the arrows last reached.
+    void boardIsOneTabStopBetweenStartAndTheTimeBox()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QCOMPARE(focusedCell(), form.Cells[1].data());
+        QTest::keyClick(focusedCell(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form.Edit1);
+        QTest::keyClick(form.Edit1, Qt::Key_Backtab);
+        QCOMPARE(focusedCell(), form.Cells[1].data());
+        QTest::keyClick(focusedCell(), Qt::Key_Right);
+        QTest::keyClick(focusedCell(), Qt::Key_Down);
+        QCOMPARE(focusedCell(), form.Cells[8].data());
+        QTest::keyClick(focusedCell(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), form.Button1);
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QCOMPARE(focusedCell(), form.Cells[8].data());
+    }
+
+    // From cell 1 of the default 6 x 4 board; past an edge the focus comes back in at the
+    // opposite edge of the same row or column.
+    void arrowsMoveTheFocusRingAndWrapWithinTheBoard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 2;
+        QTest::newRow("left past the edge") << QList<int>{Qt::Key_Left} << 6;
+        QTest::newRow("up past the edge") << QList<int>{Qt::Key_Up} << 19;
+        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 13;
+        QTest::newRow("down round the board")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << 1;
+        QTest::newRow("right along the row")
+            << QList<int>(6, Qt::Key_Right) + QList<int>{Qt::Key_Down} << 7;
+    }
+    void arrowsMoveTheFocusRingAndWrapWithinTheBoard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, cell);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QVERIFY(showsFocusRing(form.Cells[1]));
+        for (const int key : keys)
+            QTest::keyClick(focusedCell(), Qt::Key(key));
+        QCOMPARE(focusedCell(), form.Cells[cell].data());
+        QVERIFY(showsFocusRing(form.Cells[cell]));
+        if (cell != 1)
+            QVERIFY(!showsFocusRing(form.Cells[1]));
+        // The keys only move the focus: no cell is pressed, the game not started.
+        for (int k = 1; k <= 24; ++k)
+            QVERIFY(!form.Cells[k]->isLowered());
+        QCOMPARE(form.Label1->text(), QStringLiteral("24"));
+    }
+
+    // The ring stands out at least 3:1 from the board under it: the light palette's own
+    // highlight, and on a dark one with a deep blue highlight (as Adwaita-Dark's), a
+    // lighter blue.
+    void focusRingStandsOutOnLightAndDarkPalettes_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<bool>("highlightKept");
+        QTest::newRow("light") << QColor(0xef, 0xef, 0xef) << QColor(0x30, 0x8c, 0xc6) << true;
+        QTest::newRow("dark") << QColor(0x35, 0x35, 0x35) << QColor(0x21, 0x5d, 0x9c) << false;
+        QTest::newRow("dark, light highlight")
+            << QColor(0x2a, 0x2e, 0x32) << QColor(0x3d, 0xae, 0xe9) << true;
+        QTest::newRow("light, pale highlight")
+            << QColor(0xff, 0xff, 0xff) << QColor(0x99, 0xc8, 0xff) << false;
+    }
+    void focusRingStandsOutOnLightAndDarkPalettes()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, highlight);
+        QFETCH(bool, highlightKept);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QPalette palette = form.palette();
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::Highlight, highlight);
+        form.setPalette(palette);
+        QVERIFY(fixture.show());
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        TFr *cell = focusedCell();
+        QVERIFY(showsFocusRing(cell));
+        const QImage image = cell->grab().toImage();
+        const QColor ring = image.pixelColor(ringInset(cell), cell->height() / 2);
+        QVERIFY2(contrast(ring, window) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2").arg(ring.name(), window.name())));
+        QCOMPARE(ring == highlight, highlightKept);
+    }
+
+    // Space looks pressed while it is held and clicks when it is let go; before START
+    // that only changes the look.
+    void spaceIsHeldAsAButtonIs()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        TFr *cell = focusedCell();
+        QTest::keyPress(cell, Qt::Key_Space);
+        QVERIFY(cell->isLowered());
+        QTest::keyRelease(cell, Qt::Key_Space);
+        QVERIFY(!cell->isLowered());
+        QCOMPARE(form.game().NextNumber, 0);
+
+        // Let go on another control, it clicks nothing and the cell comes up.
+        fixture.clickStart();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QCOMPARE(focusedCell(), cell);
+        const int next = form.game().NextNumber;
+        QTest::keyPress(cell, Qt::Key_Space);
+        form.Button1->setFocus();
+        QVERIFY(!cell->isLowered());
+        QTest::keyRelease(form.Button1, Qt::Key_Space);
+        QCOMPARE(form.game().NextNumber, next);
+    }
+
+    // START by its button, then every number reached with the arrows and released with
+    // Space or Enter, one miss on the way: the game keeps the moments, the cells and the
+    // miss as it does for clicks, and the time is a new record, named by keyboard.
+    void wholeGamePlayedByKeyboardIsKeptAsAClickedOne()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        qint64 now = 5'000'000;
+        form.setMonotonicClock([&now] { return now; });
+        QVERIFY(fixture.show());
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Space);
+        QVERIFY(form.Timer1->isActive());
+        form.Timer1->start(3'600'000);
+        const qint64 started = now;
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QVERIFY(focusedCell());
+
+        zorkan::testing::whenModalOpens<TForm4>([](TForm4 *dialog) {
+            dialog->Edit1->setFocus();
+            QTest::keyClick(dialog->Edit1, Qt::Key_A, Qt::ControlModifier);
+            zorkan::testing::typeText(dialog->Edit1, QStringLiteral("Клава"));
+            QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+        });
+        std::vector<zorkan::FoundNumber> found;
+        for (int number = 1; number <= 24; ++number) {
+            // The clock's timer ticked by hand each time the test's clock passes a tenth,
+            // as a punctual timer would be.
+            for (int ms = 0; ms < 300 + number * 7; ++ms) {
+                if (++now % 100 == started % 100)
+                    form.Timer1Timer();
+            }
+            if (number == 5) {
+                walkTo(fixture.cellShowing(9), 6, false);
+                QTest::keyClick(focusedCell(), Qt::Key_Space);
+                QCOMPARE(form.Label1->text(), QStringLiteral("5"));
+            }
+            TFr *cell = fixture.cellShowing(number);
+            walkTo(cell, 6, number % 2 == 1);
+            QCOMPARE(focusedCell(), cell);
+            found.push_back({int(now - started), cell->slot()});
+            QTest::keyClick(cell, number % 3 == 0 ? Qt::Key_Return : Qt::Key_Space);
+        }
+        QTRY_COMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(form.Label1->text(), QStringLiteral("24"));
+
+        const std::vector<zorkan::HistoryEntry> games =
+            zorkan::readHistory(fixture.historyFile).games;
+        QCOMPARE(games.size(), size_t(1));
+        QCOMPARE(games[0].misses, 1);
+        QCOMPARE(games[0].found, found);
+
+        QFile file(fixture.recordFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        zorkan::Board stored;
+        zorkan::decodeRecord(file.readAll(), stored);
+        QCOMPARE(stored.RecordName, QStringLiteral("Клава"));
+        QCOMPARE(stored.RecordTime, form.Edit1->text());
+        QCOMPARE(form.Edit1->text(), QStringLiteral("9.3"));
+    }
+};
+
+ZORKAN_TEST_CLASS(tst_keyboard, KeyboardTest)
+#include "tst_keyboard.moc"
