@@ -71,6 +71,9 @@ private slots:
         QTest::newRow("paste keeps the digits") << "Ctrl+A Ctrl+V"
                                                 << "a1 b-2ж"
                                                 << "12";
+        QTest::newRow("paste keeps every digit") << "Ctrl+A Ctrl+V"
+                                                 << "/0123456789:"
+                                                 << "0123456789";
         QTest::newRow("copy and paste") << "Ctrl+A Ctrl+C End Ctrl+V"
                                         << ""
                                         << "8585";

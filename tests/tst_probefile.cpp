@@ -113,6 +113,11 @@ private slots:
         QByteArray gorbovColours = good;
         gorbovColours.replace(",0 0 0 0 0,0 0 0 0 0,", ",0 0 0 0 0,0 1 0 0 0,");
         QTest::newRow("colour misses in Schulte") << gorbovColours;
+        // The first table's first two finds exchanged: its seconds still match its last.
+        QByteArray falling = good;
+        QVERIFY(falling.contains(",1000 2675 4350 "));
+        falling.replace(",1000 2675 4350 ", ",2675 1000 4350 ");
+        QTest::newRow("found moments that fall") << falling;
         QByteArray stray = good;
         stray.replace(",Анна,", ",\"Анна,");
         QTest::newRow("quote never closed") << stray;

@@ -14,6 +14,7 @@
 #include "ui/probe/probestab.h"
 #include "ui/probe/probewindow.h"
 #include "ui/statistics/statisticsdialog.h"
+#include "waitlimits.h"
 #include "widgetsupport.h"
 
 #include <QAction>
@@ -26,12 +27,34 @@
 #include <QTabWidget>
 
 using zorkan::ProbeKind;
+using zorkan::testing::entriesOf;
 using zorkan::testing::fileContents;
 using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
 namespace {
+
+// How many pixels inside a cell, off its grid lines, are red ink and how many black.
+struct Ink
+{
+    int red = 0;
+    int black = 0;
+};
+
+Ink inkIn(const QImage &board, const QRect &cell)
+{
+    Ink ink;
+    const QRect inside = cell.adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = board.pixelColor(x, y);
+            ink.red += pixel.red() - pixel.green() > 100;
+            ink.black += std::max({pixel.red(), pixel.green(), pixel.blue()}) < 100;
+        }
+    }
+    return ink;
+}
 
 // The game's window with a settings file beside its history, and a hand-set clock for
 // the probe windows it opens.
@@ -40,6 +63,8 @@ struct ProbeFixture : WindowFixture
     QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
     QString probesFile = folder.filePath(QStringLiteral("zorkan/probes.csv"));
     qint64 time = 0;
+    // Called as each table is shown, before its first click.
+    std::function<void(ProbeWindow *)> onTableShown;
 
     ProbeFixture() { window->setSettingsFile(settingsFile); }
 
@@ -68,6 +93,8 @@ struct ProbeFixture : WindowFixture
         QTest::keyClick(probe, Qt::Key_Space);
         QVERIFY(probe->board->isVisible());
         const zorkan::ProbeSheet sheet = probe->run()->sheet();
+        if (onTableShown)
+            onTableShown(probe);
         if (miss)
             clickCell(probe, sheet.orderCells[1]);
         for (const int cell : sheet.orderCells) {
@@ -144,6 +171,23 @@ private slots:
     {
         ProbeFixture fixture;
         QVERIFY(fixture.show());
+        // Each cell of every series shows its item in the item's colour, in its own place.
+        int inkedCells = 0;
+        fixture.onTableShown = [&](ProbeWindow *probe) {
+            const zorkan::ProbeSheet &sheet = probe->run()->sheet();
+            const QImage board = probe->board->grab().toImage();
+            for (int k = 1; k <= int(sheet.cells.size()); ++k) {
+                const Ink ink = inkIn(board, probe->board->cellRect(k));
+                const bool red = sheet.cells[size_t(k - 1)].colour == zorkan::ItemColour::Red;
+                QVERIFY2(red ? ink.red > 0 && ink.black == 0 : ink.black > 0 && ink.red == 0,
+                         qPrintable(QStringLiteral("cell %1 (%2): %3 red and %4 black pixels")
+                                        .arg(k)
+                                        .arg(sheet.cells[size_t(k - 1)].label)
+                                        .arg(ink.red)
+                                        .arg(ink.black)));
+                ++inkedCells;
+            }
+        };
         fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
             fixture.enterName(probe, QStringLiteral("Борис"));
             fixture.playTable(probe, 300, true);
@@ -157,6 +201,7 @@ private slots:
         const QByteArray line = fileContents(fixture.probesFile).split('\n').at(1);
         QVERIFY2(line.contains(",Борис,gorbov,7.5 7.2 19.6,1 0 0,0 0 1,300 600 "),
                  line.constData());
+        QCOMPARE(inkedCells, zorkan::GorbovSeries * zorkan::GorbovSide * zorkan::GorbovSide);
         QCOMPARE(zorkan::readProbes(fixture.probesFile).probes.size(), size_t(1));
     }
 
@@ -278,6 +323,36 @@ private slots:
         QCOMPARE(tab->resultView->report().figures[0].comparison,
                  QStringLiteral("обычный уровень появится после 3 проб"));
         QLocale::setDefault(QLocale::c());
+    }
+
+    // The protocol goes only into a regular file or a new one: a FIFO would hold the
+    // program until something read it, and a link is followed to what it leads to.
+    void protocolLeavesAllButARegularFileAlone_data()
+    {
+        QTest::addColumn<QString>("target");
+        for (const char *target :
+             {"fifo", "link to fifo", "links to fifo", "folder", "link to folder"})
+            QTest::newRow(target) << QString::fromLatin1(target);
+    }
+    void protocolLeavesAllButARegularFileAlone()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("протокол.pdf"));
+        const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(zorkan::testing::makeTarget(target, path, elsewhere));
+        const QStringList before = entriesOf(folder.path()) + entriesOf(elsewhere);
+        const std::vector<zorkan::Probe> probes{
+            zorkan::testing::gorbovProbe("Анна", {300, 280, 800})};
+        QString error;
+        {
+            const zorkan::testing::BlockingLimit limit("the protocol to be saved onto a FIFO");
+            error = zorkan::testing::errorFrom(
+                [&] { zorkan::saveProtocolPdf(path, zorkan::probeReport(probes, 0)); });
+        }
+        QCOMPARE(error, QStringLiteral("Не удалось сохранить протокол в %1").arg(path));
+        QCOMPARE(entriesOf(folder.path()) + entriesOf(elsewhere), before);
     }
 
     // The protocol is a PDF of one page.
