@@ -8,6 +8,7 @@
 #include "probesupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "waitlimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,6 +240,7 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         else if (kind == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const zorkan::testing::BlockingLimit limit("the probes to be read from no regular file");
         const zorkan::ProbesReading reading = zorkan::readProbes(path);
         QCOMPARE(reading.opened, kind == QLatin1String("missing"));
         QVERIFY(reading.probes.empty());

@@ -56,6 +56,12 @@ Ink inkIn(const QImage &board, const QRect &cell)
     return ink;
 }
 
+// The first probe's line of the probes file; empty when there is none.
+QByteArray probeLine(const QString &probesFile)
+{
+    return fileContents(probesFile).split('\n').value(1);
+}
+
 // The game's window with a settings file beside its history, and a hand-set clock for
 // the probe windows it opens.
 struct ProbeFixture : WindowFixture
@@ -155,7 +161,7 @@ private slots:
         QCOMPARE(probe.kind, ProbeKind::Schulte);
         QCOMPARE(probe.name, QStringLiteral("=Анна, 10 лет"));
         // 25 finds of 400, 420, ... 480 ms: 10,0 to 12,0 s.
-        const QByteArray line = fileContents(fixture.probesFile).split('\n').at(1);
+        const QByteArray line = probeLine(fixture.probesFile);
         QVERIFY2(line.contains(",\"'=Анна, 10 лет\",schulte,10.0 10.5 11.0 11.5 12.0,0 1 0 0 0,"
                                "0 0 0 0 0,400 800 "),
                  line.constData());
@@ -198,7 +204,7 @@ private slots:
             fixture.playTable(probe, 400, true);
             QTest::mouseClick(probe->closeButton, Qt::LeftButton);
         });
-        const QByteArray line = fileContents(fixture.probesFile).split('\n').at(1);
+        const QByteArray line = probeLine(fixture.probesFile);
         QVERIFY2(line.contains(",Борис,gorbov,7.5 7.2 19.6,1 0 0,0 0 1,300 600 "),
                  line.constData());
         QCOMPARE(inkedCells, zorkan::GorbovSeries * zorkan::GorbovSide * zorkan::GorbovSide);

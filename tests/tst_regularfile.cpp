@@ -12,6 +12,7 @@
 #include "record/regularfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "waitlimits.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -89,7 +90,12 @@ private slots:
         QVERIFY(makeTarget(target, path, elsewhere));
         const QStringList before = entriesOf(dir.path()) + entriesOf(elsewhere);
 
-        QCOMPARE(errorFrom([&] { saveTo(file, path); }), QString(message).arg(path));
+        QString error;
+        {
+            const zorkan::testing::BlockingLimit limit("the save to leave no regular file alone");
+            error = errorFrom([&] { saveTo(file, path); });
+        }
+        QCOMPARE(error, QString(message).arg(path));
         QCOMPARE(entriesOf(dir.path()) + entriesOf(elsewhere), before);
     }
 
@@ -112,6 +118,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("zorkan.conf"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const zorkan::testing::BlockingLimit limit("the settings to be read from a FIFO");
         QCOMPARE(zorkan::loadExercise(path), zorkan::Exercise{});
         QCOMPARE(zorkan::loadDailyGoal(path), 0);
         QCOMPARE(errorFrom([&] { zorkan::checkSettingsFile(path); }),

@@ -35,9 +35,10 @@ public:
               if (m_ended.wait_for(lock, limit, [this] { return m_done; }))
                   return;
               const char *function = QTest::currentTestFunction();
-              std::fprintf(stderr, "FAIL!  : %s() still waits after %lld s for %s\n",
-                           function ? function : "a test", static_cast<long long>(limit.count()),
-                           waitingFor);
+              const char *tag = QTest::currentDataTag();
+              std::fprintf(stderr, "FAIL!  : %s(%s) still waits after %lld s for %s\n",
+                           function ? function : "a test", tag ? tag : "",
+                           static_cast<long long>(limit.count()), waitingFor);
               std::fflush(stderr);
               std::_Exit(EXIT_FAILURE);
           })
