@@ -136,6 +136,17 @@ private slots:
         QCOMPARE(run.table().tenths(), 123);
     }
 
+    // A moment before the last find stands at it: the line must stay one the reader takes.
+    void foundMomentsNeverFall()
+    {
+        zorkan::SeededDraws draws(7);
+        zorkan::ProbeTableRun run(zorkan::dealProbeSheet(ProbeKind::Schulte, 0, draws));
+        QCOMPARE(run.release(run.sheet().orderCells[0], 500), ProbeRelease::Found);
+        QCOMPARE(run.release(run.sheet().orderCells[1], 300), ProbeRelease::Found);
+        QCOMPARE(run.release(run.sheet().orderCells[2], 700), ProbeRelease::Found);
+        QCOMPARE(run.table().foundMs, (std::vector<int>{500, 500, 700}));
+    }
+
     // ЭР = (T1 + ... + T5) / 5, ВР = T1 / ЭР, ПУ = T4 / ЭР; the switching time
     // T3 - (T1 + T2); the step cost from the finds after each series' first.
     void figuresOfHandWorkedProbes_data()

@@ -177,10 +177,23 @@ private slots:
     {
         ProbeFixture fixture;
         QVERIFY(fixture.show());
-        // Each cell of every series shows its item in the item's colour, in its own place.
+        // Each cell of every series shows its item in the item's colour, in its own place;
+        // the line above names the first item in its colour, and the clock shows the
+        // tenths begun, as the table's time counts them.
         int inkedCells = 0;
+        QStringList firstItems;
         fixture.onTableShown = [&](ProbeWindow *probe) {
             const zorkan::ProbeSheet &sheet = probe->run()->sheet();
+            const QColor asked = probe->indicator->palette().color(QPalette::WindowText);
+            firstItems << probe->indicator->text() +
+                              (asked.red() - asked.green() > 100 ? QStringLiteral(" red")
+                               : std::max({asked.red(), asked.green(), asked.blue()}) < 100
+                                   ? QStringLiteral(" black")
+                                   : QStringLiteral(" ?"));
+            fixture.time += 2590;
+            QTRY_COMPARE(probe->clockText->text().replace(QLatin1Char(','), QLatin1Char('.')),
+                         QStringLiteral("2.5"));
+            fixture.time -= 2590;
             const QImage board = probe->board->grab().toImage();
             for (int k = 1; k <= int(sheet.cells.size()); ++k) {
                 const Ink ink = inkIn(board, probe->board->cellRect(k));
@@ -208,6 +221,7 @@ private slots:
         QVERIFY2(line.contains(",Борис,gorbov,7.5 7.2 19.6,1 0 0,0 0 1,300 600 "),
                  line.constData());
         QCOMPARE(inkedCells, zorkan::GorbovSeries * zorkan::GorbovSide * zorkan::GorbovSide);
+        QCOMPARE(firstItems, (QStringList{"1 black", "24 red", "1 black"}));
         QCOMPARE(zorkan::readProbes(fixture.probesFile).probes.size(), size_t(1));
     }
 
@@ -236,6 +250,35 @@ private slots:
         QCOMPARE(questions, 2);
         QVERIFY(stillOpen);
         QVERIFY(!QFile::exists(fixture.probesFile));
+    }
+
+    // The result page compares the probe with the same person's earlier ones in the file.
+    void resultComparesWithThePersonsEarlierProbes()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        ProbeFixture fixture;
+        for (int i = 0; i < 3; ++i)
+            zorkan::appendProbe(fixture.probesFile,
+                                zorkan::testing::schulteProbe("Анна", {400, 400, 400, 400, 400}));
+        zorkan::appendProbe(fixture.probesFile,
+                            zorkan::testing::schulteProbe("Борис", {100, 100, 100, 100, 100}));
+        QVERIFY(fixture.show());
+        QString usual;
+        QString comparison;
+        fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
+            fixture.enterName(probe, QStringLiteral("Анна"));
+            for (int t = 0; t < zorkan::SchulteTables; ++t)
+                fixture.playTable(probe, 400, false);
+            if (!probe->resultView->report().figures.empty()) {
+                usual = probe->resultView->report().figures[0].usual;
+                comparison = probe->resultView->report().figures[0].comparison;
+            }
+            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+        });
+        QLocale::setDefault(QLocale::c());
+        // ЭР 10,0 against three of 40,0: 75 % quicker, beyond a band of no width.
+        QCOMPARE(usual, QStringLiteral("обычно 40,0 сек."));
+        QCOMPARE(comparison, QStringLiteral("заметно быстрее обычного (на 75 %)"));
     }
 
     // A probes file that cannot be written is reported once a session; each result is
