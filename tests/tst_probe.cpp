@@ -334,6 +334,8 @@ private slots:
         QCOMPARE(report.subtitle, QStringLiteral("Б, 15.12.2026 09:41"));
         QCOMPARE(report.barsTitle, QStringLiteral("Время серий"));
         QCOMPARE(report.bars.size(), size_t(3));
+        QCOMPARE(report.bars[0].label, QStringLiteral("T1"));
+        QCOMPARE(report.bars[2].label, QStringLiteral("T3"));
         QCOMPARE(report.bars[0].timeText, QStringLiteral("33,0 сек."));
         // gorbovProbe gives series t t misses and 1 colour miss; series 1 now 0 and 3,
         // series 3 now 2 and 1.

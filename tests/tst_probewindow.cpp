@@ -20,6 +20,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
@@ -183,6 +185,11 @@ private slots:
         int inkedCells = 0;
         QStringList firstItems;
         fixture.onTableShown = [&](ProbeWindow *probe) {
+            // Space starts a table from its page; on the table it deals nothing anew.
+            const zorkan::ProbeTableRun *run = probe->run();
+            const std::vector<zorkan::Item> dealt = run->sheet().cells;
+            QTest::keyClick(probe, Qt::Key_Space);
+            QVERIFY(probe->run() == run && probe->run()->sheet().cells == dealt);
             const zorkan::ProbeSheet &sheet = probe->run()->sheet();
             const QColor asked = probe->indicator->palette().color(QPalette::WindowText);
             firstItems << probe->indicator->text() +
@@ -241,13 +248,20 @@ private slots:
             });
             QTest::keyClick(probe, Qt::Key_Escape);
             stillOpen = probe->isVisible() && probe->underWay();
+            // Enter, a key easily pressed in a hurry, answers "Нет".
+            whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+                ++questions;
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::keyClick(probe, Qt::Key_Escape);
+            stillOpen = stillOpen && probe->isVisible() && probe->underWay();
             whenModalOpens<QMessageBox>([&](QMessageBox *box) {
                 ++questions;
                 box->button(QMessageBox::Yes)->click();
             });
             probe->close();
         });
-        QCOMPARE(questions, 2);
+        QCOMPARE(questions, 3);
         QVERIFY(stillOpen);
         QVERIFY(!QFile::exists(fixture.probesFile));
     }
@@ -307,6 +321,37 @@ private slots:
         QVERIFY2(errors.text.startsWith(QStringLiteral("Не удалось записать пробу в файл")),
                  qPrintable(errors.text));
         QCOMPARE(resultsShown, 2);
+    }
+
+    // The name is kept without the blanks typed around it; the protocol is offered under
+    // the name and the finish, a slash in the name made a dash so that the file stays in
+    // the folder chosen, and saved where the player says.
+    void protocolIsOfferedUnderTheName()
+    {
+        ProbeFixture fixture;
+        QVERIFY(fixture.show());
+        QString offered;
+        const QString saved = fixture.folder.filePath(QStringLiteral("протокол.pdf"));
+        fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
+            fixture.enterName(probe, QStringLiteral("  Анна/Б "));
+            for (int t = 0; t < zorkan::GorbovSeries; ++t)
+                fixture.playTable(probe, 300, false);
+            whenModalOpens<QFileDialog>([&](QFileDialog *dialog) {
+                offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                dialog->selectFile(saved);
+                // accept() is the file dialog's own slot, which takes the file chosen.
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            QTest::mouseClick(probe->saveProtocol, Qt::LeftButton);
+            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+        });
+        const std::vector<zorkan::Probe> probes = zorkan::readProbes(fixture.probesFile).probes;
+        QCOMPARE(probes.size(), size_t(1));
+        QCOMPARE(probes[0].name, QStringLiteral("Анна/Б"));
+        QVERIFY2(offered.startsWith(QStringLiteral("Протокол Анна-Б ")) &&
+                     offered.endsWith(QStringLiteral(".pdf")),
+                 qPrintable(offered));
+        QVERIFY(fileContents(saved).startsWith("%PDF-"));
     }
 
     // The name page offers the last name used; control characters are refused as typed.
