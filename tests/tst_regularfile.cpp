@@ -43,6 +43,8 @@ void saveTo(const QString &file, const QString &path)
     } else if (file == QLatin1String("probes")) {
         zorkan::appendProbe(path,
                             zorkan::testing::schulteProbe(QStringLiteral("А"), {1, 2, 3, 4, 5}));
+    } else if (file == QLatin1String("history cleared")) {
+        zorkan::clearHistory(path);
     } else {
         zorkan::appendFinishedGame(path, zorkan::HistoryEntry{1797316867, 0, 6, 4, 85, 85, 99, 0});
     }
@@ -67,6 +69,7 @@ private slots:
             {QStringLiteral("exercise"), QStringLiteral("Не удалось сохранить настройки в %1")},
             {QStringLiteral("daily goal"), QStringLiteral("Не удалось сохранить настройки в %1")},
             {QStringLiteral("history"), QStringLiteral("Не удалось записать игру в историю %1")},
+            {QStringLiteral("history cleared"), QStringLiteral("Не удалось очистить историю %1")},
             {QStringLiteral("probes"), QStringLiteral("Не удалось записать пробу в файл %1")},
         };
         for (const auto &[file, message] : files) {
