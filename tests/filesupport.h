@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -65,5 +66,47 @@ private:
     int m_reader = -1;
     bool m_made = false;
 };
+
+// What a path is on disk, its links not followed.
+inline char kindOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return '-';
+    if (S_ISFIFO(status.st_mode))
+        return 'p';
+    if (S_ISDIR(status.st_mode))
+        return 'd';
+    if (S_ISLNK(status.st_mode))
+        return 'l';
+    return S_ISREG(status.st_mode) ? 'f' : '?';
+}
+
+// Every entry under the folder with its kind, to show that nothing came or went.
+inline QStringList entriesOf(const QString &folder)
+{
+    QStringList entries;
+    const QDir dir(folder);
+    for (const QString &name :
+         dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+        entries << name + QLatin1Char(' ') + QLatin1Char(kindOf(dir.filePath(name)));
+    return entries;
+}
+
+// Builds target at path: "fifo", "folder", or "link to …"/"links to …" (one link, or a
+// link to a link) to a FIFO or a folder in a folder of its own.
+inline bool makeTarget(const QString &target, const QString &path, const QString &elsewhere)
+{
+    const bool fifo = target.endsWith(QLatin1String("fifo"));
+    const QString end = target.startsWith(QLatin1String("link"))
+                            ? elsewhere + (fifo ? QStringLiteral("/fifo") : QStringLiteral("/dir"))
+                            : path;
+    if (fifo ? ::mkfifo(QFile::encodeName(end).constData(), 0600) != 0 : !QDir().mkpath(end))
+        return false;
+    if (target.startsWith(QLatin1String("links to")))
+        return QFile::link(end, elsewhere + QStringLiteral("/step")) &&
+               QFile::link(elsewhere + QStringLiteral("/step"), path);
+    return !target.startsWith(QLatin1String("link")) || QFile::link(end, path);
+}
 
 } // namespace zorkan::testing

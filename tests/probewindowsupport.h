@@ -22,6 +22,8 @@ struct ProbeFixture : WindowFixture
     QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
     QString probesFile = folder.filePath(QStringLiteral("zorkan/probes.csv"));
     qint64 time = 0;
+    // Called as each table is shown, before its first click.
+    std::function<void(ProbeWindow *)> onTableShown;
 
     ProbeFixture() { window->setSettingsFile(settingsFile); }
 
@@ -70,6 +72,8 @@ struct ProbeFixture : WindowFixture
         QTest::keyClick(probe, Qt::Key_Space);
         QVERIFY(probe->board->isVisible());
         const zorkan::ProbeSheet sheet = probe->run()->sheet();
+        if (onTableShown)
+            onTableShown(probe);
         const auto take = [probe, byKeyboard](int cell, Qt::Key key) {
             if (byKeyboard)
                 pressCell(probe, cell, key);

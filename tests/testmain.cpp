@@ -2,6 +2,7 @@
 // The entry point of a test program: runs the registered test class its first argument
 // names, with the application object QTest's own main would make for it.
 #include "testregistry.h"
+#include "waitlimits.h"
 
 #include <QTest>
 #ifdef ZORKAN_WIDGET_TESTS
@@ -45,6 +46,8 @@ int main(int argc, char *argv[])
 #ifdef ZORKAN_WIDGET_TESTS
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
+    // A dialog that no test closes fails its test instead of stalling the program.
+    const zorkan::testing::ModalWindowLimit modalLimit;
 #else
     QCoreApplication app(argc, argv);
 #endif

@@ -7,6 +7,7 @@
 #include "ui/aftergameword.h"
 #include "widgetsupport.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 using zorkan::testing::WindowFixture;
@@ -55,6 +56,34 @@ private slots:
         QCOMPARE(word->text(), QStringLiteral("0.0 сек., без промахов\n"
                                               "вровень со средним, вровень с лучшим\n"
                                               "сегодня: 2 из 2 — цель выполнена"));
+    }
+
+    // On the smallest board the word may be wider than the board, up to the window's
+    // width: every line stays whole and readable.
+    void wordIsWholeOnTheSmallestBoard()
+    {
+        WindowFixture fixture;
+        zorkan::Game &game = fixture.window->game();
+        game.CellWidth = game.CellHeight = zorkan::MinCellSize;
+        game.Columns = zorkan::MinColumns;
+        game.Rows = zorkan::MinRows;
+        fixture.window->SaveRecord();
+        fixture.open(1024);
+        QVERIFY(fixture.show());
+        zorkan::testing::NewRecordDialogCounter dialogs;
+        fixture.clickStart();
+        fixture.playToTheEnd();
+        AfterGameWord *word = fixture.window->afterGameWord;
+        QVERIFY(word->isVisible());
+        const QWidget *window = fixture.window->centralWidget();
+        QVERIFY(word->width() > fixture.window->MP->width());
+        QVERIFY(window->rect().contains(word->geometry()));
+        // Each line on a line of its own, none wrapped or cut.
+        const int room = word->contentsRect().width() - 2 * word->margin();
+        const QFontMetrics metrics(word->font());
+        for (const QString &line : word->text().split(QLatin1Char('\n')))
+            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+        QVERIFY(word->heightForWidth(word->width()) <= word->height());
     }
 
     // A new board, from the settings, has nothing to say about the game before.

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -72,6 +73,9 @@ private slots:
         QTest::newRow("paste keeps the digits") << "Ctrl+A Ctrl+V"
                                                 << "a1 b-2ж"
                                                 << "12";
+        QTest::newRow("paste keeps every digit") << "Ctrl+A Ctrl+V"
+                                                 << "/0123456789:"
+                                                 << "0123456789";
         QTest::newRow("copy and paste") << "Ctrl+A Ctrl+C End Ctrl+V"
                                         << ""
                                         << "8585";
@@ -92,6 +96,27 @@ private slots:
         dialog.Edit1->end(false);
         pressKeys(dialog.Edit1, keys);
         QCOMPARE(dialog.Edit1->text(), text);
+    }
+
+    // A context menu over a box is no leaving it: the width typed so far stays as typed,
+    // and the height keeps its value, until the player moves on to another control.
+    void contextMenuIsNoLeavingABox()
+    {
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->setFocus();
+        dialog.Edit1->setText(QStringLiteral("12"));
+        const QPoint at = dialog.Edit1->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, dialog.Edit1->mapToGlobal(at));
+        QApplication::sendEvent(dialog.Edit1, &event);
+        QWidget *menu = QApplication::activePopupWidget();
+        QVERIFY(menu);
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("12"));
+        menu->close();
+        QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(dialog.Edit2->text(), QStringLiteral("85"));
     }
 
     // Anything but a listed layout, the board's own or the start of one would be ignored

@@ -111,6 +111,11 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("123"));
         QTest::keyClick(edit, Qt::Key_Backspace);
         QCOMPARE(edit->text(), QStringLiteral("12"));
+        // Every digit is taken, the first and last of them too; the signs beside them in
+        // the character table are not.
+        edit->clear();
+        typeText(edit, QStringLiteral("/0123456789:"));
+        QCOMPARE(edit->text(), QStringLiteral("0123456789"));
     }
 
     void leavingTheWidthKeepsItWithinBoundsAndSquaresTheCells_data()

@@ -8,6 +8,7 @@
 #include "ui/Unit4.h"
 #include "ui/exercisemenu.h"
 #include "ui/statistics/statisticsdialog.h"
+#include "waitlimits.h"
 #include "widgetsupport.h"
 
 #include <QAction>
@@ -345,7 +346,10 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(fixture.settingsFile).absolutePath()));
         QCOMPARE(::mkfifo(QFile::encodeName(fixture.settingsFile).constData(), 0600), 0);
         QVERIFY(zorkan::testing::writeFile(fixture.recordFile, "no line ends here"));
-        fixture.reopen();
+        {
+            const zorkan::testing::BlockingLimit limit("the game to open with a FIFO as settings");
+            fixture.reopen();
+        }
         QCOMPARE(fixture.window->game().exercise(), Exercise{});
         QCOMPARE(fixture.window->startupError(),
                  QStringLiteral("Range check error.\nНе удалось прочитать настройки из %1")

@@ -4,6 +4,7 @@
 #include "history/historyfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "waitlimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -201,6 +202,7 @@ private slots:
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const zorkan::testing::BlockingLimit limit("the history to be read from no regular file");
         const zorkan::HistoryReading reading = zorkan::readHistory(path);
         QVERIFY(!reading.opened);
         QVERIFY(reading.games.empty());

@@ -133,6 +133,17 @@ private slots:
         QCOMPARE(run.table().tenths(), 123);
     }
 
+    // A moment before the last find stands at it: the line must stay one the reader takes.
+    void foundMomentsNeverFall()
+    {
+        zorkan::SeededDraws draws(7);
+        zorkan::ProbeTableRun run(zorkan::dealProbeSheet(ProbeKind::Schulte, 0, draws));
+        QCOMPARE(run.release(run.sheet().orderCells[0], 500), ProbeRelease::Found);
+        QCOMPARE(run.release(run.sheet().orderCells[1], 300), ProbeRelease::Found);
+        QCOMPARE(run.release(run.sheet().orderCells[2], 700), ProbeRelease::Found);
+        QCOMPARE(run.table().foundMs, (std::vector<int>{500, 500, 700}));
+    }
+
     // ЭР = (T1 + ... + T5) / 5, ВР = T1 / ЭР, ПУ = T4 / ЭР; the switching time
     // T3 - (T1 + T2); the step cost from the finds after each series' first.
     void figuresOfHandWorkedProbes_data()
@@ -314,15 +325,22 @@ private slots:
                                   // 2026-12-15T09:41:07+03:00.
                                   gorbovProbe("Б", {330, 280, 800}, 1797316867)};
         probes[3].tables[2].misses = 2;
+        // Unequal counts of the two kinds, so that neither can stand for the other.
+        probes[3].tables[0].colourMisses = 3;
         const zorkan::ProbeReport report = zorkan::probeReport(probes, 3);
         QCOMPARE(report.title, QStringLiteral("Таблица Горбова (красно-чёрная)"));
         QCOMPARE(report.subtitle, QStringLiteral("Б, 15.12.2026 09:41"));
         QCOMPARE(report.barsTitle, QStringLiteral("Время серий"));
         QCOMPARE(report.bars.size(), size_t(3));
+        QCOMPARE(report.bars[0].label, QStringLiteral("T1"));
+        QCOMPARE(report.bars[2].label, QStringLiteral("T3"));
         QCOMPARE(report.bars[0].timeText, QStringLiteral("33,0 сек."));
-        // gorbovProbe gives series t t misses and 1 colour miss; series 3 now 2 and 1.
+        // gorbovProbe gives series t t misses and 1 colour miss; series 1 now 0 and 3,
+        // series 3 now 2 and 1.
+        QCOMPARE(report.bars[0].missesText, QStringLiteral("ошибок: 3"));
+        QCOMPARE(report.bars[1].missesText, QStringLiteral("ошибок: 2"));
         QCOMPARE(report.bars[2].missesText, QStringLiteral("ошибок: 3"));
-        QCOMPARE(report.missesSummary, QStringLiteral("Ошибки: не тот цвет — 3, не то число — 3"));
+        QCOMPARE(report.missesSummary, QStringLiteral("Ошибки: не тот цвет — 5, не то число — 3"));
         QCOMPARE(report.figures.size(), size_t(5));
         // T1 33,0 against a usual 30,0 with no spread: 10 % slower, beyond the band's floor
         // of 28,5..31,5 but after only three earlier probes.

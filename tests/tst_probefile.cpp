@@ -8,6 +8,7 @@
 #include "probesupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "waitlimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,15 @@ private slots:
         QByteArray gorbovColours = good;
         gorbovColours.replace(",0 0 0 0 0,0 0 0 0 0,", ",0 0 0 0 0,0 1 0 0 0,");
         QTest::newRow("colour misses in Schulte") << gorbovColours;
+        // The first table's first two finds exchanged: its seconds still match its last.
+        QByteArray falling = good;
+        QVERIFY(falling.contains(",1000 2675 4350 "));
+        falling.replace(",1000 2675 4350 ", ",2675 1000 4350 ");
+        QTest::newRow("found moments that fall") << falling;
+        // Ten digits, which a 32-bit sum would wrap round to the 1000 that stood there.
+        QByteArray tenDigits = good;
+        tenDigits.replace(",1000 2675 4350 ", ",4294968296 2675 4350 ");
+        QTest::newRow("a moment of ten digits") << tenDigits;
         QByteArray stray = good;
         stray.replace(",Анна,", ",\"Анна,");
         QTest::newRow("quote never closed") << stray;
@@ -133,6 +143,17 @@ private slots:
         const Probe next = gorbovProbe("Б", {300, 280, 805}, Finished + 60);
         const QByteArray bytes =
             Header + zorkan::encodeProbeLine(first) + damaged + zorkan::encodeProbeLine(next);
+        QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{first, next}));
+    }
+
+    // A table's seconds end in any tenth, 0 to 9.
+    void everyTenthReadsBack()
+    {
+        const Probe first = schulteProbe("Анна", {410, 411, 412, 413, 414}, Finished);
+        const Probe next = schulteProbe("Анна", {415, 416, 417, 418, 419}, Finished + 60);
+        const QByteArray bytes =
+            Header + zorkan::encodeProbeLine(first) + zorkan::encodeProbeLine(next);
+        QVERIFY(bytes.contains(",41.5 41.6 41.7 41.8 41.9,"));
         QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{first, next}));
     }
 
@@ -234,6 +255,7 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         else if (kind == QLatin1String("fifo"))
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const zorkan::testing::BlockingLimit limit("the probes to be read from no regular file");
         const zorkan::ProbesReading reading = zorkan::readProbes(path);
         QCOMPARE(reading.opened, kind == QLatin1String("missing"));
         QVERIFY(reading.probes.empty());

@@ -17,12 +17,15 @@
 #include "ui/probe/probestab.h"
 #include "ui/probe/probewindow.h"
 #include "ui/statistics/statisticsdialog.h"
+#include "waitlimits.h"
 #include "widgetsupport.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -31,12 +34,43 @@
 #include <QTabWidget>
 
 using zorkan::ProbeKind;
+using zorkan::testing::entriesOf;
 using zorkan::testing::fileContents;
 using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
 using zorkan::testing::ProbeFixture;
+namespace {
+
+// How many pixels inside a cell, off its grid lines, are red ink and how many black.
+struct Ink
+{
+    int red = 0;
+    int black = 0;
+};
+
+Ink inkIn(const QImage &board, const QRect &cell)
+{
+    Ink ink;
+    const QRect inside = cell.adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor pixel = board.pixelColor(x, y);
+            ink.red += pixel.red() - pixel.green() > 100;
+            ink.black += std::max({pixel.red(), pixel.green(), pixel.blue()}) < 100;
+        }
+    }
+    return ink;
+}
+
+// The first probe's line of the probes file; empty when there is none.
+QByteArray probeLine(const QString &probesFile)
+{
+    return fileContents(probesFile).split('\n').value(1);
+}
+
+} // namespace
 
 class ProbeWindowTest : public QObject
 {
@@ -94,7 +128,7 @@ private slots:
         QCOMPARE(probe.kind, ProbeKind::Schulte);
         QCOMPARE(probe.name, QStringLiteral("=Анна, 10 лет"));
         // 25 finds of 400, 420, ... 480 ms: 10,0 to 12,0 s.
-        const QByteArray line = fileContents(fixture.probesFile).split('\n').at(1);
+        const QByteArray line = probeLine(fixture.probesFile);
         QVERIFY2(line.contains(",\"'=Анна, 10 лет\",schulte,10.0 10.5 11.0 11.5 12.0,0 1 0 0 0,"
                                "0 0 0 0 0,400 800 "),
                  line.constData());
@@ -110,6 +144,33 @@ private slots:
     {
         ProbeFixture fixture;
         QVERIFY(fixture.show());
+        // Each cell of every series shows its item in the item's colour, in its own place,
+        // and the clock shows the tenths begun, as the table's time counts them.
+        int inkedCells = 0;
+        fixture.onTableShown = [&](ProbeWindow *probe) {
+            // Space starts a table from its page; on the table it deals nothing anew.
+            const zorkan::ProbeTableRun *run = probe->run();
+            const std::vector<zorkan::Item> dealt = run->sheet().cells;
+            QTest::keyClick(probe, Qt::Key_Space);
+            QVERIFY(probe->run() == run && probe->run()->sheet().cells == dealt);
+            const zorkan::ProbeSheet &sheet = probe->run()->sheet();
+            fixture.time += 2590;
+            QTRY_COMPARE(probe->clockText->text().replace(QLatin1Char(','), QLatin1Char('.')),
+                         QStringLiteral("2.5"));
+            fixture.time -= 2590;
+            const QImage board = probe->board->grab().toImage();
+            for (int k = 1; k <= int(sheet.cells.size()); ++k) {
+                const Ink ink = inkIn(board, probe->board->cellRect(k));
+                const bool red = sheet.cells[size_t(k - 1)].colour == zorkan::ItemColour::Red;
+                QVERIFY2(red ? ink.red > 0 && ink.black == 0 : ink.black > 0 && ink.red == 0,
+                         qPrintable(QStringLiteral("cell %1 (%2): %3 red and %4 black pixels")
+                                        .arg(k)
+                                        .arg(sheet.cells[size_t(k - 1)].label)
+                                        .arg(ink.red)
+                                        .arg(ink.black)));
+                ++inkedCells;
+            }
+        };
         fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
             fixture.enterName(probe, QStringLiteral("Борис"));
             fixture.playTable(probe, 300, true);
@@ -120,9 +181,10 @@ private slots:
             fixture.playTable(probe, 400, true);
             QTest::mouseClick(probe->closeButton, Qt::LeftButton);
         });
-        const QByteArray line = fileContents(fixture.probesFile).split('\n').at(1);
+        const QByteArray line = probeLine(fixture.probesFile);
         QVERIFY2(line.contains(",Борис,gorbov,7.5 7.2 19.6,1 0 0,0 0 1,300 600 "),
                  line.constData());
+        QCOMPARE(inkedCells, zorkan::GorbovSeries * zorkan::GorbovSide * zorkan::GorbovSide);
         QCOMPARE(zorkan::readProbes(fixture.probesFile).probes.size(), size_t(1));
     }
 
@@ -230,15 +292,51 @@ private slots:
             });
             QTest::keyClick(probe, Qt::Key_Escape);
             stillOpen = probe->isVisible() && probe->underWay();
+            // Enter, a key easily pressed in a hurry, answers "Нет".
+            whenModalOpens<QMessageBox>([&](QMessageBox *box) {
+                ++questions;
+                QTest::keyClick(box, Qt::Key_Return);
+            });
+            QTest::keyClick(probe, Qt::Key_Escape);
+            stillOpen = stillOpen && probe->isVisible() && probe->underWay();
             whenModalOpens<QMessageBox>([&](QMessageBox *box) {
                 ++questions;
                 box->button(QMessageBox::Yes)->click();
             });
             probe->close();
         });
-        QCOMPARE(questions, 2);
+        QCOMPARE(questions, 3);
         QVERIFY(stillOpen);
         QVERIFY(!QFile::exists(fixture.probesFile));
+    }
+
+    // The result page compares the probe with the same person's earlier ones in the file.
+    void resultComparesWithThePersonsEarlierProbes()
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        ProbeFixture fixture;
+        for (int i = 0; i < 5; ++i)
+            zorkan::appendProbe(fixture.probesFile,
+                                zorkan::testing::schulteProbe("Анна", {400, 400, 400, 400, 400}));
+        zorkan::appendProbe(fixture.probesFile,
+                            zorkan::testing::schulteProbe("Борис", {100, 100, 100, 100, 100}));
+        QVERIFY(fixture.show());
+        QString usual;
+        QString comparison;
+        fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
+            fixture.enterName(probe, QStringLiteral("Анна"));
+            for (int t = 0; t < zorkan::SchulteTables; ++t)
+                fixture.playTable(probe, 400, false);
+            if (!probe->resultView->report().figures.empty()) {
+                usual = probe->resultView->report().figures[0].usual;
+                comparison = probe->resultView->report().figures[0].comparison;
+            }
+            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+        });
+        QLocale::setDefault(QLocale::c());
+        // ЭР 10,0 against five of 40,0: 75 % quicker, beyond the band's floor of 5 %.
+        QCOMPARE(usual, QStringLiteral("обычно 40,0 сек."));
+        QCOMPARE(comparison, QStringLiteral("заметно быстрее обычного (на 75 %)"));
     }
 
     // A probes file that cannot be written is reported once a session; each result is
@@ -267,6 +365,37 @@ private slots:
         QVERIFY2(errors.text.startsWith(QStringLiteral("Не удалось записать пробу в файл")),
                  qPrintable(errors.text));
         QCOMPARE(resultsShown, 2);
+    }
+
+    // The name is kept without the blanks typed around it; the protocol is offered under
+    // the name and the finish, a slash in the name made a dash so that the file stays in
+    // the folder chosen, and saved where the player says.
+    void protocolIsOfferedUnderTheName()
+    {
+        ProbeFixture fixture;
+        QVERIFY(fixture.show());
+        QString offered;
+        const QString saved = fixture.folder.filePath(QStringLiteral("протокол.pdf"));
+        fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
+            fixture.enterName(probe, QStringLiteral("  Анна/Б "));
+            for (int t = 0; t < zorkan::GorbovSeries; ++t)
+                fixture.playTable(probe, 300, false);
+            whenModalOpens<QFileDialog>([&](QFileDialog *dialog) {
+                offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+                dialog->selectFile(saved);
+                // accept() is the file dialog's own slot, which takes the file chosen.
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            QTest::mouseClick(probe->saveProtocol, Qt::LeftButton);
+            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+        });
+        const std::vector<zorkan::Probe> probes = zorkan::readProbes(fixture.probesFile).probes;
+        QCOMPARE(probes.size(), size_t(1));
+        QCOMPARE(probes[0].name, QStringLiteral("Анна/Б"));
+        QVERIFY2(offered.startsWith(QStringLiteral("Протокол Анна-Б ")) &&
+                     offered.endsWith(QStringLiteral(".pdf")),
+                 qPrintable(offered));
+        QVERIFY(fileContents(saved).startsWith("%PDF-"));
     }
 
     // The name page offers the last name used; control characters are refused as typed.
@@ -340,6 +469,36 @@ private slots:
         QCOMPARE(tab->resultView->report().figures[0].comparison,
                  QStringLiteral("обычный уровень появится после 3 проб"));
         QLocale::setDefault(QLocale::c());
+    }
+
+    // The protocol goes only into a regular file or a new one: a FIFO would hold the
+    // program until something read it, and a link is followed to what it leads to.
+    void protocolLeavesAllButARegularFileAlone_data()
+    {
+        QTest::addColumn<QString>("target");
+        for (const char *target :
+             {"fifo", "link to fifo", "links to fifo", "folder", "link to folder"})
+            QTest::newRow(target) << QString::fromLatin1(target);
+    }
+    void protocolLeavesAllButARegularFileAlone()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("протокол.pdf"));
+        const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(zorkan::testing::makeTarget(target, path, elsewhere));
+        const QStringList before = entriesOf(folder.path()) + entriesOf(elsewhere);
+        const std::vector<zorkan::Probe> probes{
+            zorkan::testing::gorbovProbe("Анна", {300, 280, 800})};
+        QString error;
+        {
+            const zorkan::testing::BlockingLimit limit("the protocol to be saved onto a FIFO");
+            error = zorkan::testing::errorFrom(
+                [&] { zorkan::saveProtocolPdf(path, zorkan::probeReport(probes, 0)); });
+        }
+        QCOMPARE(error, QStringLiteral("Не удалось сохранить протокол в %1").arg(path));
+        QCOMPARE(entriesOf(folder.path()) + entriesOf(elsewhere), before);
     }
 
     // The protocol is a PDF of one page.

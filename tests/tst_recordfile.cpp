@@ -8,6 +8,7 @@
 #include "record/recordformat.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "waitlimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -425,8 +426,12 @@ void TestRecordFile::badFileKeepsFieldsReadBefore()
     Board board = defaultBoard(path);
     FakeView view;
     view.status = QStringLiteral("stale");
-    QCOMPARE(errorFrom([&] { LoadRecord(board, view); }),
-             QString(message).replace(QStringLiteral("%1"), path));
+    QString error;
+    {
+        const zorkan::testing::BlockingLimit limit("the record to be read from no regular file");
+        error = errorFrom([&] { LoadRecord(board, view); });
+    }
+    QCOMPARE(error, QString(message).replace(QStringLiteral("%1"), path));
     QCOMPARE(board.RecordName, nameRead);
     QCOMPARE(view.status, NoRecord);
 }

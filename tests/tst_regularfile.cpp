@@ -12,6 +12,7 @@
 #include "record/regularfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "waitlimits.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,53 +20,14 @@
 
 #include <sys/stat.h>
 
+using zorkan::testing::entriesOf;
 using zorkan::testing::errorFrom;
 using zorkan::testing::FakeView;
+using zorkan::testing::kindOf;
+using zorkan::testing::makeTarget;
 using zorkan::testing::writeFile;
 
 namespace {
-
-// What a path is on disk, its links not followed.
-char kindOf(const QString &path)
-{
-    struct stat status = {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return '-';
-    if (S_ISFIFO(status.st_mode))
-        return 'p';
-    if (S_ISDIR(status.st_mode))
-        return 'd';
-    if (S_ISLNK(status.st_mode))
-        return 'l';
-    return S_ISREG(status.st_mode) ? 'f' : '?';
-}
-
-// Every entry under the folder with its kind, to show that nothing came or went.
-QStringList entriesOf(const QString &folder)
-{
-    QStringList entries;
-    const QDir dir(folder);
-    for (const QString &name :
-         dir.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
-        entries << name + QLatin1Char(' ') + QLatin1Char(kindOf(dir.filePath(name)));
-    return entries;
-}
-
-// Builds target at path: "fifo", "folder", or "link to …"/"links to …" (one link, or a
-// link to a link) to a FIFO or a folder in a folder of its own.
-bool makeTarget(const QString &target, const QString &path, const QString &elsewhere)
-{
-    const bool fifo = target.endsWith(QLatin1String("fifo"));
-    const QString end = target.startsWith(QLatin1String("link"))
-                            ? elsewhere + (fifo ? QStringLiteral("/fifo") : QStringLiteral("/dir"))
-                            : path;
-    if (fifo ? ::mkfifo(QFile::encodeName(end).constData(), 0600) != 0 : !QDir().mkpath(end))
-        return false;
-    if (target.startsWith(QLatin1String("links to")))
-        return QFile::link(end, elsewhere + QStringLiteral("/step")) &&
-               QFile::link(elsewhere + QStringLiteral("/step"), path);
-    return !target.startsWith(QLatin1String("link")) || QFile::link(end, path);
-}
 
 void saveTo(const QString &file, const QString &path)
 {
@@ -81,6 +43,8 @@ void saveTo(const QString &file, const QString &path)
     } else if (file == QLatin1String("probes")) {
         zorkan::appendProbe(path,
                             zorkan::testing::schulteProbe(QStringLiteral("А"), {1, 2, 3, 4, 5}));
+    } else if (file == QLatin1String("history cleared")) {
+        zorkan::clearHistory(path);
     } else {
         zorkan::appendFinishedGame(path, zorkan::HistoryEntry{1797316867, 0, 6, 4, 85, 85, 99, 0});
     }
@@ -105,6 +69,7 @@ private slots:
             {QStringLiteral("exercise"), QStringLiteral("Не удалось сохранить настройки в %1")},
             {QStringLiteral("daily goal"), QStringLiteral("Не удалось сохранить настройки в %1")},
             {QStringLiteral("history"), QStringLiteral("Не удалось записать игру в историю %1")},
+            {QStringLiteral("history cleared"), QStringLiteral("Не удалось очистить историю %1")},
             {QStringLiteral("probes"), QStringLiteral("Не удалось записать пробу в файл %1")},
         };
         for (const auto &[file, message] : files) {
@@ -128,7 +93,12 @@ private slots:
         QVERIFY(makeTarget(target, path, elsewhere));
         const QStringList before = entriesOf(dir.path()) + entriesOf(elsewhere);
 
-        QCOMPARE(errorFrom([&] { saveTo(file, path); }), QString(message).arg(path));
+        QString error;
+        {
+            const zorkan::testing::BlockingLimit limit("the save to leave no regular file alone");
+            error = errorFrom([&] { saveTo(file, path); });
+        }
+        QCOMPARE(error, QString(message).arg(path));
         QCOMPARE(entriesOf(dir.path()) + entriesOf(elsewhere), before);
     }
 
@@ -151,6 +121,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("zorkan.conf"));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const zorkan::testing::BlockingLimit limit("the settings to be read from a FIFO");
         QCOMPARE(zorkan::loadExercise(path), zorkan::Exercise{});
         QCOMPARE(zorkan::loadDailyGoal(path), 0);
         QCOMPARE(errorFrom([&] { zorkan::checkSettingsFile(path); }),

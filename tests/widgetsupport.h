@@ -41,21 +41,31 @@ protected:
 };
 
 // Runs act on the next modal window of type T once it is open (a dialog's exec() or an
-// error box), from inside its event loop. Gives up after a few seconds.
+// error box), from inside its event loop. Fails the test when none opens within a few
+// seconds, and never acts for a later test than the one that asked.
 template <typename T> void whenModalOpens(std::function<void(T *)> act)
 {
+    const auto testNow = [] {
+        return QByteArray(QTest::currentTestFunction()) + '(' + QTest::currentDataTag() + ')';
+    };
     auto *poll = new QTimer;
     auto *clock = new QElapsedTimer;
     clock->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, clock, act] {
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, act, testNow, asked = testNow()] {
         auto *window = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!window && clock->elapsed() < 5000)
+        const bool sameTest = testNow() == asked;
+        if (!window && sameTest && clock->elapsed() < 5000)
             return;
         poll->stop();
         poll->deleteLater();
         delete clock;
-        if (window)
+        if (window && sameTest) {
             act(window);
+        } else if (sameTest) {
+            QTest::qFail(qPrintable(QStringLiteral("waited 5 s for a modal %1 to open; none did")
+                                        .arg(QString::fromLatin1(T::staticMetaObject.className()))),
+                         __FILE__, __LINE__);
+        }
     });
     poll->start(10);
 }
