@@ -3,6 +3,7 @@
 // trials; the figures worked out from the trials; and the person's usual level.
 #include "flash/flashfigures.h"
 #include "flash/flashprobe.h"
+#include "flash/flashreport.h"
 #include "flashsupport.h"
 #include "testregistry.h"
 
@@ -215,6 +216,44 @@ private slots:
         QVERIFY(qAbs(values[0] - 500 / 6.0) < 1e-9);
         QVERIFY(qAbs(values[1] - (500 / 6.0 + 30)) < 1e-9);
         QVERIFY(zorkan::earlierFlashThresholds(probes, 5, 1).empty());
+    }
+
+    // Every line of the result page, worked out by hand from the trials.
+    void reportSaysTheFigures()
+    {
+        // 2026-12-15T09:41:07+03:00.
+        constexpr qint64 At = 1797316867;
+        std::vector<FlashProbe> probes;
+        for (int i = 0; i < 3; ++i)
+            probes.push_back(flashProbe("Анна", EightReversals, GivesUp, GivesUp, At, 50 / 3.0));
+        probes.push_back(flashProbe("Анна", EightReversals, GivesUp, GivesUp, At));
+        const zorkan::FlashReport report = zorkan::flashReport(probes, 3);
+        QCOMPARE(report.title, QStringLiteral("Поле зрения (вспышка)"));
+        QCOMPARE(report.subtitle, QStringLiteral("Анна, 15.12.2026 09:41"));
+        QCOMPARE(report.timing,
+                 QStringLiteral("Показы в целых кадрах по 50.0 мс, каждый измерен; проверка "
+                                "экрана: кадры каждые 50.0 мс, 99.5 % ровно, экран 20 Гц"));
+        QCOMPARE(report.geometry,
+                 QStringLiteral("Расстояние до экрана 50 см, цель в 10.0° от центра"));
+        QCOMPARE(report.subtests.size(), size_t(3));
+        QCOMPARE(report.subtests[0].threshold, QStringLiteral("83.3 мс (1.7 кадра по 50.0 мс)"));
+        QCOMPARE(report.subtests[0].usual, QStringLiteral("обычно 100.0 мс"));
+        QCOMPARE(report.subtests[0].comparison, QStringLiteral("на 17 % короче обычного"));
+        QCOMPARE(report.subtests[1].threshold, QStringLiteral("не удалось: 500 мс и больше"));
+        QVERIFY(report.subtests[1].comparison.isEmpty());
+        // Only direction 2 was shown: 6 times, never found.
+        QCOMPARE(report.directionShares[2], 0.0);
+        QCOMPARE(report.directionShares[0], -1.0);
+        QCOMPARE(report.directionsSummary, QStringLiteral("Цель на краю найдена: 0 из 6"));
+        QCOMPARE(report.repeated, QStringLiteral("Повторено показов (сбился кадр): 0 из 38"));
+
+        probes.back().timed = false;
+        const zorkan::FlashReport untimed = zorkan::flashReport(probes, 3);
+        QCOMPARE(untimed.title, QStringLiteral("Поле зрения (вспышка) — без проверки времени"));
+        QVERIFY(untimed.timing.startsWith(QStringLiteral("без проверки времени: ")));
+        QCOMPARE(untimed.subtests[0].comparison,
+                 QStringLiteral("без проверки времени: не сравнивается"));
+        QVERIFY(untimed.subtests[0].usual.isEmpty());
     }
 };
 
