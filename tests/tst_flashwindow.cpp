@@ -12,6 +12,7 @@
 #include "widgetsupport.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -232,6 +233,50 @@ private slots:
         });
         QCOMPARE(questions, 2);
         QVERIFY(stillUnderWay);
+        QVERIFY(!QFile::exists(fixture.probesFile));
+    }
+
+    // On a real X server without a compositor (Xvfb) the window's own frames are not
+    // paced by any display: its check refuses them with what it measured, and the untimed
+    // run shows its trials timed by the program's clock, marked so.
+    void realScreenUnderX11IsRefused()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a real X server: scripts/ci-x11.sh runs it under Xvfb");
+        FlashFixture fixture;
+        QVERIFY(fixture.show());
+        QString refusal;
+        QString page;
+        bool played = false;
+        std::vector<zorkan::FlashTrialRecord> trials;
+        int frames = 0;
+        whenModalOpens<FlashWindow>([&](FlashWindow *probe) {
+            FlashFixture::enterName(probe, QStringLiteral("Анна"));
+            if (!QTest::qWaitFor([&] { return probe->untimedButton->isVisible(); }, 10000))
+                return;
+            refusal = probe->checkText->text();
+            frames = probe->timingCheck().intervals;
+            QTest::mouseClick(probe->untimedButton, Qt::LeftButton);
+            page = probe->subtestText->text();
+            // The practice and a few trials: enough to see the clock time them.
+            played = playThrough(probe, 1, zorkan::FlashPracticeTrials + 3);
+            trials = probe->run()->trials(0);
+            whenModalOpens<QMessageBox>(
+                [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
+            probe->close();
+        });
+        fixture.window->findChild<QAction *>("flashProbe")->trigger();
+        QVERIFY2(refusal.contains(QStringLiteral("короткие показы на этом экране не измерить")),
+                 qPrintable(refusal));
+        QVERIFY2(frames > zorkan::MinFrameIntervals, qPrintable(QString::number(frames)));
+        QVERIFY2(page.contains(QStringLiteral("без проверки времени")), qPrintable(page));
+        QVERIFY(played);
+        QCOMPARE(trials.size(), size_t(3));
+        for (const zorkan::FlashTrialRecord &trial : trials) {
+            // 500 ms by the clock, ended by the first frame past it.
+            QVERIFY2(trial.ms() >= 490 && trial.ms() < 600,
+                     qPrintable(QString::number(trial.ms())));
+        }
         QVERIFY(!QFile::exists(fixture.probesFile));
     }
 };
