@@ -69,12 +69,15 @@ std::vector<double> earlierFlashThresholds(const std::vector<FlashProbe> &probes
     if (index >= probes.size())
         return values;
     const FlashProbe &probe = probes[index];
-    for (size_t i = 0; i < index; ++i) {
+    // Only the latest count, found from the newest back: each threshold replays a
+    // staircase, and a person may have thousands of probes.
+    for (size_t i = index; i-- > 0 && values.size() < size_t(UsualProbes);) {
         if (!probes[i].timed || probes[i].name != probe.name)
             continue;
         if (const auto ms = flashThresholdMs(probes[i], subtest))
             values.push_back(*ms);
     }
+    std::reverse(values.begin(), values.end());
     return values;
 }
 

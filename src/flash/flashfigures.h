@@ -55,8 +55,8 @@ std::optional<double> flashThresholdMs(const FlashProbe &probe, int subtest);
 // usual level, its band at least FlashBandFloor of the median either way.
 std::optional<UsualLevel> flashUsualLevel(const std::vector<double> &values);
 
-// The earlier timed probes of the same person that have a threshold in subtest, oldest
-// first, before probes[index].
+// The thresholds in subtest of the latest UsualProbes earlier timed probes of the same
+// person that have one, before probes[index], oldest first.
 std::vector<double> earlierFlashThresholds(const std::vector<FlashProbe> &probes, size_t index,
                                            int subtest);
 

@@ -108,7 +108,6 @@ void FlashField::prepareTrial(const zorkan::FlashTrialPlan &plan)
 void FlashField::showFrame(zorkan::FlashFrame frame)
 {
     m_frame = frame;
-    update();
 }
 
 void FlashField::ask(Asking asking)

@@ -33,7 +33,8 @@ public:
     const zorkan::FlashGeometry &geometryModel() const { return m_geometry; }
     // Lays out a trial: its shapes' places and the mask's pattern. Not per frame.
     void prepareTrial(const zorkan::FlashTrialPlan &plan);
-    // What the next frame shows; schedules its painting.
+    // What the next frame shows. Painted with the frame the frame source asks for next:
+    // the loop itself allocates nothing, and Qt's repaint comes once a frame.
     void showFrame(zorkan::FlashFrame frame);
     zorkan::FlashFrame shownFrame() const { return m_frame; }
     void ask(Asking asking);
