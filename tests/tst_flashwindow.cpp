@@ -5,16 +5,24 @@
 #include "filesupport.h"
 #include "flash/flashfigures.h"
 #include "flash/flashfile.h"
+#include "flash/flashformat.h"
+#include "flashsupport.h"
+#include "probe/probeformat.h"
+#include "probesupport.h"
 #include "testregistry.h"
 #include "ui/flash/flashfield.h"
+#include "ui/flash/flashprobespanel.h"
 #include "ui/flash/flashreportview.h"
 #include "ui/flash/flashwindow.h"
+#include "ui/probe/probestab.h"
 #include "widgetsupport.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QSettings>
 #include <QSpinBox>
@@ -278,6 +286,55 @@ private slots:
                      qPrintable(QString::number(trial.ms())));
         }
         QVERIFY(!QFile::exists(fixture.probesFile));
+    }
+
+    // The Пробы tab lists a person's flash probes beside the tables' ones, newest first,
+    // with their thresholds, the chart of them and the chosen one's page.
+    void probesTabListsFlashProbes()
+    {
+        using zorkan::testing::EightReversals;
+        using zorkan::testing::GivesUp;
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("probes.csv"));
+        // 2026-12-15T09:41:07+03:00, and an hour later.
+        constexpr qint64 At = 1797316867;
+        zorkan::FlashProbe untimed =
+            zorkan::testing::flashProbe("Анна", GivesUp, EightReversals, GivesUp, At + 3600);
+        untimed.timed = false;
+        QByteArray bytes = QByteArray(zorkan::ProbesHeader) + '\n';
+        bytes += zorkan::encodeProbeLine(
+            zorkan::testing::schulteProbe("Анна", {412, 380, 395, 441, 403}, At - 3600));
+        bytes += zorkan::encodeFlashLine(
+            zorkan::testing::flashProbe("Анна", EightReversals, GivesUp, GivesUp, At));
+        bytes += zorkan::encodeFlashLine(untimed);
+        QVERIFY(zorkan::testing::writeFile(path, bytes));
+
+        ProbesTab tab(path);
+        tab.load();
+        QVERIFY(tab.flashPanel->isHidden());
+        QCOMPARE(tab.kindChoice->count(), 3);
+        tab.kindChoice->setCurrentIndex(tab.kindChoice->findText(zorkan::flashTitle()));
+        QVERIFY(!tab.flashPanel->isHidden());
+        QVERIFY(tab.probeList->isHidden());
+        QListWidget *list = tab.flashPanel->probeList;
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(),
+                 QStringLiteral("15.12.2026 10:41   — / 83.3 / — мс (без проверки времени)"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("15.12.2026 09:41   83.3 / — / — мс"));
+        const auto &points = tab.flashPanel->chart->points();
+        QCOMPARE(points.size(), size_t(2));
+        QVERIFY(qAbs(points[0].ms[0] - 500 / 6.0) < 1e-9);
+        QCOMPARE(points[0].ms[1], -1.0);
+        QVERIFY(!points[1].timed);
+        QCOMPARE(tab.flashPanel->resultView->report().title,
+                 QStringLiteral("Поле зрения (вспышка) — без проверки времени"));
+        list->setCurrentRow(1);
+        QCOMPARE(tab.flashPanel->resultView->report().title,
+                 QStringLiteral("Поле зрения (вспышка)"));
+        // And back to the tables.
+        tab.kindChoice->setCurrentIndex(0);
+        QVERIFY(tab.flashPanel->isHidden());
+        QCOMPARE(tab.probeList->count(), 1);
     }
 };
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "probestab.h"
 
+#include "flash/flashfigures.h"
 #include "probe/probefigures.h"
 #include "probe/probefile.h"
 #include "probe/probereport.h"
 #include "probechart.h"
 #include "probereportview.h"
 #include "ui/errorbox.h"
+#include "ui/flash/flashprobespanel.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -21,6 +23,9 @@
 #include <set>
 
 namespace {
+
+// The kind choice's data for the flash probes, beside the tables' ProbeKind values.
+constexpr int FlashKind = -1;
 
 // The figure the chart and the list follow for a kind of probe.
 zorkan::ProbeFigureId chartFigure(zorkan::ProbeKind kind)
@@ -42,6 +47,7 @@ ProbesTab::ProbesTab(const QString &probesFile, QWidget *parent)
     kindChoice->setObjectName(QStringLiteral("kindChoice"));
     for (const zorkan::ProbeKind kind : {zorkan::ProbeKind::Schulte, zorkan::ProbeKind::Gorbov})
         kindChoice->addItem(zorkan::probeTitle(kind), int(kind));
+    kindChoice->addItem(zorkan::flashTitle(), FlashKind);
     probeList = new QListWidget(this);
     probeList->setObjectName(QStringLiteral("probeList"));
     // Thousands of probes: every row the same height, so none is measured.
@@ -67,6 +73,9 @@ ProbesTab::ProbesTab(const QString &probesFile, QWidget *parent)
     columns->setContentsMargins(2, 4, 2, 2);
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
+    flashPanel = new FlashProbesPanel(probesFile, this);
+    flashPanel->hide();
+    columns->addWidget(flashPanel, 5);
 
     connect(personChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
     connect(kindChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
@@ -93,14 +102,16 @@ void ProbesTab::load()
     m_loaded = true;
     zorkan::ProbesReading reading = zorkan::readProbes(m_probesFile);
     m_probes = std::move(reading.probes);
+    std::set<QString> flashPeople = flashPanel->load();
     if (!reading.opened)
         notice->setText(QStringLiteral("Файл проб не удалось прочитать."));
-    else if (m_probes.empty())
+    else if (m_probes.empty() && flashPeople.empty())
         notice->setText(QStringLiteral("Проб ещё нет: их проводят из меню «Проба»."));
     notice->setVisible(!notice->text().isEmpty());
     std::set<QString> people;
     for (const zorkan::Probe &probe : m_probes)
         people.insert(probe.name);
+    people.merge(flashPeople);
     const QSignalBlocker blocker(personChoice);
     for (const QString &person : people)
         personChoice->addItem(person);
@@ -109,6 +120,10 @@ void ProbesTab::load()
         personChoice->setCurrentText(m_probes.back().name);
         const QSignalBlocker kindBlocker(kindChoice);
         kindChoice->setCurrentIndex(kindChoice->findData(int(m_probes.back().kind)));
+    } else if (!flashPanel->probes().empty()) {
+        personChoice->setCurrentText(flashPanel->probes().back().name);
+        const QSignalBlocker kindBlocker(kindChoice);
+        kindChoice->setCurrentIndex(kindChoice->findData(FlashKind));
     }
     showPerson();
 }
@@ -116,6 +131,12 @@ void ProbesTab::load()
 void ProbesTab::showPerson()
 {
     const QString person = personChoice->currentText();
+    const bool flash = kindChoice->currentData().toInt() == FlashKind;
+    showFlash(flash);
+    if (flash) {
+        flashPanel->showPerson(person);
+        return;
+    }
     const auto kind = zorkan::ProbeKind(kindChoice->currentData().toInt());
     const zorkan::ProbeFigureId figure = chartFigure(kind);
     m_shown.clear();
@@ -161,6 +182,14 @@ void ProbesTab::showProbe()
     const size_t shown = m_shown.size() - 1 - size_t(row);
     chart->setChosen(int(shown));
     resultView->setReport(zorkan::probeReport(m_probes, m_shown[shown]));
+}
+
+void ProbesTab::showFlash(bool flash)
+{
+    for (QWidget *part : {static_cast<QWidget *>(probeList), static_cast<QWidget *>(chart),
+                          static_cast<QWidget *>(resultView), static_cast<QWidget *>(saveProtocol)})
+        part->setVisible(!flash);
+    flashPanel->setVisible(flash);
 }
 
 #include "moc_probestab.cpp"

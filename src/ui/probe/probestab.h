@@ -14,11 +14,12 @@ class QListWidget;
 class QPushButton;
 class ProbeChart;
 class ProbeReportView;
+class FlashProbesPanel;
 
 // Reads the probes file when first shown, and shows for the chosen person and kind of
 // probe their probes newest first, a chart of ЭР (Schulte) or the switching time
 // (Gorbov) over them, and the chosen probe's result page, which "Сохранить протокол…"
-// writes as a PDF.
+// writes as a PDF. The flash probes, a kind of their own, are listed by a panel of theirs.
 class ProbesTab : public QWidget
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     ProbeReportView *resultView;
     QPushButton *saveProtocol;
     QLabel *notice;
+    FlashProbesPanel *flashPanel;
 
     // Reads the file, unless it was read already.
     void load();
@@ -43,6 +45,8 @@ protected:
 private:
     void showPerson();
     void showProbe();
+    // Shows the flash panel in place of the tables' list, chart and page, or back.
+    void showFlash(bool flash);
 
     QString m_probesFile;
     bool m_loaded = false;
