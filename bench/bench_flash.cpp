@@ -13,7 +13,8 @@
 // against the person's earlier ones, drawn at 1920 x 1080; and its one-page PDF. Goal:
 // each a median under 50 ms.
 //
-// Usage: bench_flash [RUNS]   (11 by default)
+// Usage: bench_flash [RUNS]   (11 by default); with BENCH_FLASH_KEEP set to a folder, the
+// last page drawn and its PDF are left there to be looked at.
 #include "flash/flashfile.h"
 #include "flash/flashformat.h"
 #include "flash/flashprobe.h"
@@ -197,6 +198,7 @@ int main(int argc, char *argv[])
     }
     std::vector<double> pageTimes;
     std::vector<double> pdfTimes;
+    std::vector<double> readTimes;
     FlashReportView view;
     view.resize(1920, 1080);
     size_t read = 0;
@@ -204,6 +206,7 @@ int main(int argc, char *argv[])
         timer.start();
         const std::vector<zorkan::FlashProbe> probes = zorkan::readFlashProbes(path).probes;
         read = probes.size();
+        readTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
         view.setReport(zorkan::flashReport(probes, probes.size() - 1));
         const QPixmap picture = view.grab();
         pageTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
@@ -214,11 +217,16 @@ int main(int argc, char *argv[])
                                      view.report());
         pdfTimes.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    if (const QString keep = qEnvironmentVariable("BENCH_FLASH_KEEP"); !keep.isEmpty()) {
+        view.grab().save(keep + QStringLiteral("/flash-page.png"));
+        zorkan::saveFlashProtocolPdf(keep + QStringLiteral("/flash-protocol.pdf"), view.report());
+    }
     const double page = median(pageTimes);
     const double pdf = median(pdfTimes);
     std::printf("result page over %zu flash probes, read + report + draw at 1920 x 1080: median "
                 "%.1f ms over %d runs (goal < %d ms: %s)\n",
                 read, page, runs, PageGoalMs, verdict(page, PageGoalMs));
+    std::printf("  of which reading the file: median %.1f ms\n", median(readTimes));
     std::printf("its protocol as a one-page PDF: median %.1f ms (goal < %d ms: %s)\n", pdf,
                 PageGoalMs, verdict(pdf, PageGoalMs));
     return painted && frame < FrameGoalMs && ownAllocations == 0 && page < PageGoalMs &&

@@ -7,6 +7,8 @@
 
 #include <QtMath>
 
+#include <array>
+
 namespace zorkan {
 
 namespace {
@@ -62,14 +64,14 @@ std::vector<QByteArrayView> split(QByteArrayView text, char separator)
     }
 }
 
-QByteArray thresholdsText(const FlashProbe &probe)
+QByteArray
+thresholdsText(const std::array<std::optional<FlashThreshold>, FlashSubtests> &thresholds)
 {
     QByteArray text;
-    for (int s = 0; s < FlashSubtests; ++s) {
+    for (size_t s = 0; s < thresholds.size(); ++s) {
         if (s > 0)
             text += ' ';
-        const auto ms = flashThresholdMs(probe, s);
-        text += ms ? fixedText(qRound64(*ms * 10), 1) : QByteArray("-");
+        text += thresholds[s] ? fixedText(qRound64(thresholds[s]->ms * 10), 1) : QByteArray("-");
     }
     return text;
 }
@@ -88,8 +90,17 @@ QByteArray trialText(const FlashTrialRecord &trial)
 
 std::optional<FlashTrialRecord> trialValue(QByteArrayView text)
 {
-    const std::vector<QByteArrayView> parts = split(text, ':');
-    if (parts.size() != 4)
+    // Four parts split by colons, found in place: a file holds hundreds of trials a probe.
+    std::array<QByteArrayView, 4> parts;
+    qsizetype start = 0;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const qsizetype colon = i + 1 < parts.size() ? text.indexOf(':', start) : text.size();
+        if (colon < 0)
+            return std::nullopt;
+        parts[i] = text.sliced(start, colon - start);
+        start = colon + 1;
+    }
+    if (parts[3].contains(':'))
         return std::nullopt;
     FlashTrialRecord trial;
     const auto frames = fixedValue(parts[0], 0, 100'000);
@@ -176,7 +187,8 @@ std::optional<FlashProbe> probeFromFields(const std::vector<QByteArrayView> &fie
         }
     }
     // The thresholds are there for a spreadsheet; they must say what the trials say.
-    if (!isWholeFlashProbe(probe) || thresholdsText(probe) != fields[4])
+    const auto thresholds = wholeProbeThresholds(probe);
+    if (!thresholds || thresholdsText(*thresholds) != fields[4])
         return std::nullopt;
     return probe;
 }
@@ -188,7 +200,9 @@ QByteArray encodeFlashLine(const FlashProbe &probe)
     QByteArray line = finishedTimeText(probe.finishedUtc, probe.utcOffsetSeconds);
     line += ',' + nameField(probe.name) + ',' + FlashKindName + ',';
     line += probe.timed ? "timed" : "untimed";
-    line += ',' + thresholdsText(probe) + ',';
+    // A probe that is no whole one has no thresholds to speak of.
+    const auto thresholds = wholeProbeThresholds(probe);
+    line += ',' + (thresholds ? thresholdsText(*thresholds) : QByteArray("- - -")) + ',';
     line += fixedText(probe.frameMicroseconds, 3) + ' ' + fixedText(probe.medianMicroseconds, 3) +
             ' ' + fixedText(probe.regularPermille, 1) + ' ' +
             fixedText(probe.refreshCentihertz, 2) + ',';

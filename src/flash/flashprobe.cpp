@@ -30,22 +30,31 @@ std::optional<FlashStaircase> replayStaircase(const FlashProbe &probe, int subte
 
 bool isWholeFlashProbe(const FlashProbe &probe)
 {
+    return wholeProbeThresholds(probe).has_value();
+}
+
+std::optional<std::array<std::optional<FlashThreshold>, FlashSubtests>>
+wholeProbeThresholds(const FlashProbe &probe)
+{
     if (probe.frameMicroseconds < 1000 || probe.frameMicroseconds > 100'000 ||
         probe.medianMicroseconds < 0 || probe.medianMicroseconds > 10'000'000 ||
         probe.regularPermille < 0 || probe.regularPermille > 1000 || probe.refreshCentihertz < 0 ||
         probe.refreshCentihertz > 100'000 || probe.distanceMm < 100 || probe.distanceMm > 5000 ||
         probe.eccentricityTenths < 0 || probe.eccentricityTenths > 900)
-        return false;
+        return std::nullopt;
+    std::array<std::optional<FlashThreshold>, FlashSubtests> thresholds;
     for (int s = 0; s < FlashSubtests; ++s) {
         for (const FlashTrialRecord &trial : probe.subtests[size_t(s)]) {
             if (trial.msTenths < 0 || trial.msTenths > 100'000 || trial.direction < -1 ||
                 trial.direction >= FlashDirections || (trial.direction < 0 && trial.directionRight))
-                return false;
+                return std::nullopt;
         }
-        if (!replayStaircase(probe, s))
-            return false;
+        const std::optional<FlashStaircase> staircase = replayStaircase(probe, s);
+        if (!staircase)
+            return std::nullopt;
+        thresholds[size_t(s)] = staircase->threshold();
     }
-    return true;
+    return thresholds;
 }
 
 FlashRun::FlashRun(double frameMs, bool timed, unsigned seed)

@@ -75,6 +75,11 @@ std::optional<FlashStaircase> replayStaircase(const FlashProbe &probe, int subte
 // it, and figures in their ranges.
 bool isWholeFlashProbe(const FlashProbe &probe);
 
+// The thresholds of a whole probe's subtests (none where a staircase gave up), replaying
+// each staircase once; nullopt when the probe is not whole.
+std::optional<std::array<std::optional<FlashThreshold>, FlashSubtests>>
+wholeProbeThresholds(const FlashProbe &probe);
+
 // A run of the probe: the three subtests in order, each its practice trials and then its
 // staircase. The window shows plan(), times it with a FlashTrialClock and passes on the
 // answer; the run says what comes next.
