@@ -113,6 +113,8 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     setWindowState(Qt::WindowFullScreen);
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    // Dark text on the mid-grey field in a dark style too, where light text would fade.
+    grey.setColor(QPalette::WindowText, Qt::black);
     setPalette(grey);
     setAutoFillBackground(true);
 
@@ -227,6 +229,8 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     auto *resultPage = new QWidget(m_pages);
     auto *resultLayout = new QVBoxLayout(resultPage);
     resultView = new FlashReportView(resultPage);
+    // Space went on from every page before: here it must not press a button unasked.
+    resultView->setFocusPolicy(Qt::StrongFocus);
     resultLayout->addWidget(resultView, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -440,6 +444,7 @@ void FlashWindow::finishProbe()
     probes.push_back(m_probe);
     resultView->setReport(zorkan::flashReport(probes, probes.size() - 1));
     m_pages->setCurrentIndex(ResultPage);
+    resultView->setFocus();
 }
 
 void FlashWindow::saveProtocolClicked()
