@@ -148,14 +148,17 @@ private slots:
             fullScreen = probe->geometry() == probe->screen()->geometry();
             FlashFixture::enterName(probe, QStringLiteral("Анна"));
             if (!QTest::qWaitFor([&] { return probe->subtestStart->isVisible(); }, 5000))
-                return;
+                return probe->done(QDialog::Rejected);
             played = probe->timingCheck().passes && playThrough(probe, 3);
             resultShown =
                 probe->resultView->isVisible() && probe->resultView->report().subtests.size() == 3;
             QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            // A probe that went wrong on the way is closed all the same.
+            if (probe->isVisible())
+                probe->done(QDialog::Rejected);
         });
         QVERIFY(fullScreen);
-        QVERIFY(played);
+        QVERIFY2(played, "a question of the trials did not come within 5 s");
         QVERIFY(resultShown);
         const QList<QByteArray> lines = fileContents(fixture.probesFile).split('\n');
         QCOMPARE(lines.size(), 3);
@@ -197,17 +200,20 @@ private slots:
         fixture.run(5.6, 0.2, 60, [&](FlashWindow *probe) {
             FlashFixture::enterName(probe, QStringLiteral("Борис"));
             if (!QTest::qWaitFor([&] { return probe->untimedButton->isVisible(); }, 5000))
-                return;
+                return probe->done(QDialog::Rejected);
             refusal = probe->checkText->text();
             QTest::mouseClick(probe->untimedButton, Qt::LeftButton);
             played = playThrough(probe, 3);
             title = probe->resultView->report().title;
             QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            // A probe that went wrong on the way is closed all the same.
+            if (probe->isVisible())
+                probe->done(QDialog::Rejected);
         });
         QVERIFY2(refusal.startsWith(QStringLiteral("кадры идут каждые 5.6 мс вместо 16.7 мс: "
                                                    "короткие показы на этом экране не измерить")),
                  qPrintable(refusal));
-        QVERIFY(played);
+        QVERIFY2(played, "a question of the trials did not come within 5 s");
         QCOMPARE(title, QStringLiteral("Поле зрения (вспышка) — без проверки времени"));
         const auto probes = zorkan::readFlashProbes(fixture.probesFile).probes;
         QCOMPARE(probes.size(), size_t(1));
@@ -225,7 +231,7 @@ private slots:
         fixture.run(1000 / 60.0, 0, 60, [&](FlashWindow *probe) {
             FlashFixture::enterName(probe, QStringLiteral("Анна"));
             if (!QTest::qWaitFor([&] { return probe->subtestStart->isVisible(); }, 5000))
-                return;
+                return probe->done(QDialog::Rejected);
             playThrough(probe, 1, 4);
             whenModalOpens<QMessageBox>([&](QMessageBox *box) {
                 ++questions;
@@ -261,7 +267,7 @@ private slots:
         whenModalOpens<FlashWindow>([&](FlashWindow *probe) {
             FlashFixture::enterName(probe, QStringLiteral("Анна"));
             if (!QTest::qWaitFor([&] { return probe->untimedButton->isVisible(); }, 10000))
-                return;
+                return probe->done(QDialog::Rejected);
             refusal = probe->checkText->text();
             frames = probe->timingCheck().intervals;
             QTest::mouseClick(probe->untimedButton, Qt::LeftButton);
@@ -278,7 +284,7 @@ private slots:
                  qPrintable(refusal));
         QVERIFY2(frames > zorkan::MinFrameIntervals, qPrintable(QString::number(frames)));
         QVERIFY2(page.contains(QStringLiteral("без проверки времени")), qPrintable(page));
-        QVERIFY(played);
+        QVERIFY2(played, "a question of the trials did not come within 5 s");
         QCOMPARE(trials.size(), size_t(3));
         for (const zorkan::FlashTrialRecord &trial : trials) {
             // 500 ms by the clock, ended by the first frame past it.
