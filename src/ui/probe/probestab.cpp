@@ -69,13 +69,17 @@ ProbesTab::ProbesTab(const QString &probesFile, QWidget *parent)
     right->addWidget(resultView, 1);
     right->addWidget(notice);
     right->addWidget(saveProtocol, 0, Qt::AlignRight);
-    auto *columns = new QHBoxLayout(this);
+    auto *columns = new QHBoxLayout;
     columns->setContentsMargins(2, 4, 2, 2);
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
     flashPanel = new FlashProbesPanel(probesFile, this);
     flashPanel->hide();
-    columns->addWidget(flashPanel, 5);
+    // Below the person and kind, in place of the tables' list, chart and page.
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addLayout(columns);
+    whole->addWidget(flashPanel, 1);
 
     connect(personChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
     connect(kindChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
