@@ -178,5 +178,7 @@ run_other bench_dialog_memory
 QT_QPA_PLATFORM=offscreen run_other bench_statistics ${BENCH_STATISTICS_RUNS:-}
 # shellcheck disable=SC2086 # an empty setting must vanish
 QT_QPA_PLATFORM=offscreen run_other bench_probes ${BENCH_PROBES_RUNS:-}
+# shellcheck disable=SC2086 # an empty setting must vanish
+QT_QPA_PLATFORM=offscreen run_other bench_flash ${BENCH_FLASH_RUNS:-}
 
 exit "$status"

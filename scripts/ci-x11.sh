@@ -144,4 +144,16 @@ for test in "${widget_tests[@]}"; do
         failed=1
     fi
 done
+
+# The flash probe's timing check on a real X server: Xvfb paces no frames by a display, so
+# the check must refuse them with its figures, and the untimed run must still play; the
+# test skips itself anywhere else, so a skip here is a failure.
+flash_log="$work/tst_flashwindow.log"
+if grep -q '^PASS   : FlashWindowTest::realScreenUnderX11IsRefused()' "$flash_log" 2>/dev/null; then
+    echo "PASS: the flash probe's check refuses Xvfb's frames with its figures, and the untimed run plays"
+else
+    echo "FAIL: the flash probe's check of the real screen did not pass on X11"
+    grep -E 'realScreenUnderX11IsRefused|Loc:' "$flash_log" 2>/dev/null | head -5
+    failed=1
+fi
 exit "$failed"

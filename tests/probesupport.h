@@ -4,6 +4,7 @@
 
 #include "probe/probe.h"
 #include "probe/probefigures.h"
+#include "probe/probeformat.h"
 
 #include <QMetaType>
 
@@ -16,6 +17,9 @@ Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(zorkan::Probe)
 
 namespace zorkan::testing {
+
+// What a probes file starts with: its header line.
+inline const QByteArray FileHeader = QByteArray(ProbesHeader) + "\n";
 
 // A table of count finds, the first at firstMs and the rest evenly up to lastMs.
 inline ProbeTable probeTable(int firstMs, int lastMs, int count, int misses = 0,

@@ -15,6 +15,7 @@
 using zorkan::Probe;
 using zorkan::testing::errorFrom;
 using zorkan::testing::fileContents;
+using zorkan::testing::FileHeader;
 using zorkan::testing::NotARegularFile;
 using zorkan::testing::writeFile;
 
@@ -54,7 +55,6 @@ QByteArray gorbovLine(const QByteArray &when, const QByteArray &nameField)
            moments(2000, 80000, 49) + '\n';
 }
 
-const QByteArray FileHeader = QByteArray(zorkan::ProbesHeader) + "\n";
 const QByteArray Anna1 =
     schulteLine("2026-12-15T09:41:07+03:00", "Анна", {400, 420, 440, 460, 480});
 const QByteArray Garbage = "written by hand, not a probe\n";

@@ -323,3 +323,31 @@ std::vector<ProbeLine> decodeProbeLines(QByteArrayView bytes)
 }
 
 } // namespace zorkan
+
+namespace zorkan {
+
+void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
+                        const std::function<bool(const std::vector<QByteArrayView> &)> &take)
+{
+    Record record;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        readRecord(bytes, start, record);
+        const qsizetype lineEnd = bytes.indexOf('\n', start);
+        if (record.next < 0) {
+            if (lineEnd < 0)
+                break;
+            start = lineEnd + 1;
+            continue;
+        }
+        const bool taken =
+            record.fields.size() > 2 && record.fields[2] == kind && take(record.fields);
+        if (!taken && record.next > lineEnd + 1 && lineEnd >= 0) {
+            start = lineEnd + 1;
+            continue;
+        }
+        start = record.next;
+    }
+}
+
+} // namespace zorkan

@@ -55,3 +55,18 @@ struct ProbeLine
 std::vector<ProbeLine> decodeProbeLines(QByteArrayView bytes);
 
 } // namespace zorkan
+
+#include <functional>
+
+namespace zorkan {
+
+// The records of the probes file whose third field is kind, each as its fields, in file
+// order, with the skipping rules of decodeProbes (a record cut short or with a quote
+// never closed costs only its first line). take returns whether the fields made a line
+// of that kind; a record over several lines that made none leaves its lines after the
+// first to be read as records of their own. For lines that other kinds of probe keep in
+// the same file, in a layout of their own.
+void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
+                        const std::function<bool(const std::vector<QByteArrayView> &)> &take);
+
+} // namespace zorkan

@@ -2,6 +2,8 @@
 // libFuzzer entry point: any bytes through the probes file reader and the figures of
 // what it reads.
 
+#include "flash/flashfigures.h"
+#include "flash/flashformat.h"
 #include "probe/probefigures.h"
 #include "probe/probeformat.h"
 
@@ -57,5 +59,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     // What was read writes back to lines that read the same.
     require(zorkan::decodeProbes(rewritten) == probes, "written probes read back different");
+
+    // The flash probes' lines in the same bytes: whole, with figures, and read back alike.
+    const std::vector<zorkan::FlashProbe> flashes = zorkan::decodeFlashProbes(bytes);
+    QByteArray flashLines;
+    for (const zorkan::FlashProbe &probe : flashes) {
+        require(zorkan::isWholeFlashProbe(probe), "a flash probe that is not whole");
+        require(zorkan::isProbeName(probe.name), "a flash probe's name the name box refuses");
+        const zorkan::FlashFigures figures = zorkan::flashFigures(probe);
+        require(figures.counted + figures.repeated > 0, "a flash probe without trials");
+        flashLines += zorkan::encodeFlashLine(probe);
+    }
+    require(zorkan::decodeFlashProbes(flashLines) == flashes,
+            "written flash probes read back different");
     return 0;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "probemenu.h"
 
+#include "flash/flashfigures.h"
 #include "probe/probefigures.h"
 #include "probe/probefile.h"
 #include "probewindow.h"
 #include "ui/Unit1.h"
 #include "ui/errorbox.h"
+#include "ui/flash/flashwindow.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +30,16 @@ void addProbeMenu(TForm1 &window)
             });
         });
     }
+    menu->addSeparator();
+    QAction *flash = menu->addAction(flashTitle());
+    flash->setObjectName(QStringLiteral("flashProbe"));
+    QObject::connect(flash, &QAction::triggered, &window, [&window] {
+        guarded(&window, [&window] {
+            FlashWindow probe(probesFileBeside(window.historyFile()), window.settingsFile(),
+                              &window);
+            probe.exec();
+        });
+    });
 }
 
 } // namespace zorkan

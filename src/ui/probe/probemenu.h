@@ -6,9 +6,10 @@ class TForm1;
 
 namespace zorkan {
 
-// Adds "Проба" with "Таблицы Шульте (5 таблиц)" and "Таблица Горбова (красно-чёрная)" to
-// the window's menu bar; each runs its probe in a window of its own, keeping it in the
-// probes file beside the window's history file and the last name in its settings file.
+// Adds "Проба" with "Таблицы Шульте (5 таблиц)", "Таблица Горбова (красно-чёрная)" and
+// "Поле зрения (вспышка)" to the window's menu bar; each runs its probe in a window of its
+// own, keeping it in the probes file beside the window's history file and the last name
+// in its settings file.
 void addProbeMenu(TForm1 &window);
 
 } // namespace zorkan

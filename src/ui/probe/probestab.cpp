@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "probestab.h"
 
+#include "flash/flashfigures.h"
 #include "probe/probeedits.h"
 #include "probe/probefigures.h"
 #include "probe/probefile.h"
@@ -9,6 +10,7 @@
 #include "probereportview.h"
 #include "protocolsaving.h"
 #include "ui/errorbox.h"
+#include "ui/flash/flashprobespanel.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -32,6 +34,9 @@
 #include <set>
 
 namespace {
+
+// The kind choice's data for the flash probes, beside the tables' ProbeKind values.
+constexpr int FlashKind = -1;
 
 // The figure the chart and the list follow for a kind of probe.
 zorkan::ProbeFigureId chartFigure(zorkan::ProbeKind kind)
@@ -99,6 +104,8 @@ ProbesTab::ProbesTab(const QString &probesFile, const QString &settingsFile, QWi
         kindChoice->addItem(zorkan::probeTitle(kind), int(kind));
         kindChoice->setItemData(kindChoice->count() - 1, zorkan::probeTitle(kind), Qt::ToolTipRole);
     }
+    kindChoice->addItem(zorkan::flashTitle(), FlashKind);
+    kindChoice->setItemData(kindChoice->count() - 1, zorkan::flashTitle(), Qt::ToolTipRole);
     probeList = new QListWidget(this);
     probeList->setObjectName(QStringLiteral("probeList"));
     // Thousands of probes: every row the same height, so none is measured.
@@ -137,10 +144,17 @@ ProbesTab::ProbesTab(const QString &probesFile, const QString &settingsFile, QWi
     right->addWidget(resultView, 1);
     right->addWidget(notice);
     right->addLayout(buttons);
-    auto *columns = new QHBoxLayout(this);
+    auto *columns = new QHBoxLayout;
     columns->setContentsMargins(2, 4, 2, 2);
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
+    flashPanel = new FlashProbesPanel(probesFile, this);
+    flashPanel->hide();
+    // Below the person and kind, in place of the tables' list, chart and page.
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addLayout(columns);
+    whole->addWidget(flashPanel, 1);
 
     connect(personChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
     connect(kindChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
@@ -183,14 +197,16 @@ void ProbesTab::reload(const QString &person)
     zorkan::ProbesReading reading = zorkan::readProbes(m_probesFile);
     m_probes = std::move(reading.probes);
     notice->clear();
+    std::set<QString> flashPeople = flashPanel->load();
     if (!reading.opened)
         notice->setText(QStringLiteral("Файл проб не удалось прочитать."));
-    else if (m_probes.empty())
+    else if (m_probes.empty() && flashPeople.empty())
         notice->setText(QStringLiteral("Проб ещё нет: их проводят из меню «Проба»."));
     notice->setVisible(!notice->text().isEmpty());
     std::set<QString> people;
     for (const zorkan::Probe &probe : m_probes)
         people.insert(probe.name);
+    people.merge(flashPeople);
     const QSignalBlocker blocker(personChoice);
     personChoice->clear();
     for (const QString &name : people) {
@@ -206,6 +222,10 @@ void ProbesTab::reload(const QString &person)
         personChoice->setCurrentText(m_probes.back().name);
         const QSignalBlocker kindBlocker(kindChoice);
         kindChoice->setCurrentIndex(kindChoice->findData(int(m_probes.back().kind)));
+    } else if (!flashPanel->probes().empty()) {
+        personChoice->setCurrentText(flashPanel->probes().back().name);
+        const QSignalBlocker kindBlocker(kindChoice);
+        kindChoice->setCurrentIndex(kindChoice->findData(FlashKind));
     }
     showPerson();
 }
@@ -213,6 +233,12 @@ void ProbesTab::reload(const QString &person)
 void ProbesTab::showPerson()
 {
     const QString person = personChoice->currentText();
+    const bool flash = kindChoice->currentData().toInt() == FlashKind;
+    showFlash(flash);
+    if (flash) {
+        flashPanel->showPerson(person);
+        return;
+    }
     const auto kind = zorkan::ProbeKind(kindChoice->currentData().toInt());
     const zorkan::ProbeFigureId figure = chartFigure(kind);
     m_shown.clear();
@@ -333,6 +359,16 @@ void ProbesTab::saveProtocolClicked()
 {
     if (const zorkan::Probe *probe = chosenProbe())
         zorkan::saveProtocolAsked(this, m_settingsFile, *probe, resultView->report());
+}
+
+void ProbesTab::showFlash(bool flash)
+{
+    for (QWidget *part :
+         {static_cast<QWidget *>(probeList), static_cast<QWidget *>(chart),
+          static_cast<QWidget *>(resultView), static_cast<QWidget *>(saveProtocol),
+          static_cast<QWidget *>(deleteProbe), static_cast<QWidget *>(exportSummary)})
+        part->setVisible(!flash);
+    flashPanel->setVisible(flash);
 }
 
 #include "moc_probestab.cpp"

@@ -14,13 +14,15 @@ class QListWidget;
 class QPushButton;
 class ProbeChart;
 class ProbeReportView;
+class FlashProbesPanel;
 
 // Reads the probes file when first shown, and shows for the chosen person and kind of
 // probe their probes newest first, a chart of ЭР (Schulte) or the switching time
 // (Gorbov) over them, and the chosen probe's result page, which "Сохранить протокол…"
 // writes as a PDF. "Переименовать…" files all the person's probes under another name,
 // "Удалить…" deletes the chosen probe after asking, each rewriting the probes file whole;
-// "Экспорт…" writes a summary CSV of the people chosen.
+// "Экспорт…" writes a summary CSV of the people chosen. The flash probes, a kind of their
+// own, are listed by a panel of theirs.
 class ProbesTab : public QWidget
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ public:
     QPushButton *exportSummary;
     QPushButton *saveProtocol;
     QLabel *notice;
+    FlashProbesPanel *flashPanel;
 
     // Reads the file, unless it was read already.
     void load();
@@ -60,6 +63,8 @@ private:
     void saveProtocolClicked();
     // The probe chosen in the list, or none.
     const zorkan::Probe *chosenProbe() const;
+    // Shows the flash panel in place of the tables' list, chart and page, or back.
+    void showFlash(bool flash);
 
     QString m_probesFile;
     QString m_settingsFile;

@@ -1,0 +1,496 @@
+// SPDX-License-Identifier: MIT
+#include "flashwindow.h"
+
+#include "flash/flashfile.h"
+#include "flash/flashreport.h"
+#include "flashfield.h"
+#include "flashreportview.h"
+#include "game/errors.h"
+#include "history/settingsfile.h"
+#include "probe/probe.h"
+#include "probe/probefigures.h"
+#include "ui/dialogparts.h"
+#include "ui/errorbox.h"
+#include "ui/fonts.h"
+#include "widgetframesource.h"
+
+#include <QDateTime>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr char LastNameKey[] = "probe/lastName";
+constexpr char DistanceKey[] = "flash/distanceCm";
+constexpr char ScreenWidthKey[] = "flash/screenWidthCm";
+// The pages' text column on a large screen.
+constexpr int ColumnWidth = 760;
+
+enum Page
+{
+    NamePage,
+    RefusedPage,
+    SubtestPage,
+    FieldPage,
+    ResultPage
+};
+
+bool probesFailureShown = false;
+
+QLabel *wrappedLabel(const QString &text, int pixelSize, bool bold, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(zorkan::interfaceFont(pixelSize, bold));
+    return label;
+}
+
+QPushButton *pageButton(const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setAutoDefault(false);
+    button->setFont(zorkan::interfaceFont(15));
+    return button;
+}
+
+// A page whose contents stand in a column of at most ColumnWidth in the screen's middle.
+QWidget *columnPage(QStackedWidget *pages, QVBoxLayout *&column)
+{
+    auto *page = new QWidget(pages);
+    auto *outer = new QHBoxLayout(page);
+    auto *inner = new QWidget(page);
+    inner->setMaximumWidth(ColumnWidth);
+    column = new QVBoxLayout(inner);
+    outer->addWidget(inner);
+    pages->addWidget(page);
+    return page;
+}
+
+QString subtestInstruction(zorkan::FlashSubtest subtest)
+{
+    switch (subtest) {
+    case zorkan::FlashSubtest::Centre:
+        return QStringLiteral(
+            "Смотрите на крестик в центре. На мгновение в центре появится круг или квадрат, "
+            "затем пёстрая маска. Ответьте, что было: ← — круг, → — квадрат (или щелчком).");
+    case zorkan::FlashSubtest::CentreAndEdge:
+        return QStringLiteral(
+            "Смотрите на крестик. Вместе с фигурой в центре на краю появится чёрный ромб в "
+            "одном из 8 направлений. Ответьте, что было в центре, затем где был ромб: "
+            "щелчком по лучу, цифрами 1–9 (как на цифровой клавиатуре) или стрелками "
+            "(две вместе — по диагонали).");
+    case zorkan::FlashSubtest::Distractors:
+        return QStringLiteral(
+            "То же, но ромб будет среди контурных треугольников. Смотрите на крестик, не "
+            "переводите взгляд.");
+    }
+    return {};
+}
+
+} // namespace
+
+FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile, QWidget *game)
+    : QDialog(game), m_probesFile(probesFile), m_settingsFile(settingsFile)
+{
+    setWindowTitle(zorkan::flashTitle());
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    QScreen *screen = zorkan::screenOf(game);
+    m_refreshRate = screen->refreshRate();
+    setGeometry(screen->geometry());
+    setWindowState(Qt::WindowFullScreen);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(128, 128, 128));
+    // Dark text on the mid-grey field in a dark style too, where light text would fade.
+    grey.setColor(QPalette::WindowText, Qt::black);
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    m_pages = new QStackedWidget(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+    QSettings settings(settingsFile.isEmpty() ? QString() : settingsFile, QSettings::IniFormat);
+
+    // Who is tested, how far from the screen, and what the probe does.
+    QVBoxLayout *column = nullptr;
+    QWidget *namePage = columnPage(m_pages, column);
+    column->addStretch();
+    column->addWidget(wrappedLabel(zorkan::flashTitle(), 22, true, namePage));
+    column->addWidget(wrappedLabel(
+        QStringLiteral("Короткие показы, быстрее движения глаз: сколько миллисекунд нужно, "
+                       "чтобы заметить фигуру в центре и цель на краю поля зрения. Три части, "
+                       "в каждой сначала 3 пробных показа. Время показов — в целых кадрах "
+                       "экрана; перед пробой проверяется, ровно ли экран их показывает."),
+        15, false, namePage));
+    column->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
+    column->addWidget(wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage));
+    nameBox = new QLineEdit(namePage);
+    nameBox->setFont(zorkan::interfaceFont(15));
+    nameBox->setMaxLength(zorkan::MaxProbeNameLength);
+    const QString last = settings.value(LastNameKey).toString();
+    if (zorkan::isProbeName(last))
+        nameBox->setText(last);
+    column->addWidget(nameBox);
+    auto *distanceRow = new QHBoxLayout;
+    distanceRow->addWidget(
+        wrappedLabel(QStringLiteral("Расстояние от глаз до экрана, см:"), 15, false, namePage));
+    distanceBox = new QSpinBox(namePage);
+    distanceBox->setRange(20, 200);
+    distanceBox->setValue(std::clamp(
+        settings.value(DistanceKey, int(zorkan::DefaultViewingDistanceCm)).toInt(), 20, 200));
+    distanceRow->addWidget(distanceBox);
+    column->addLayout(distanceRow);
+    auto *widthRow = new QHBoxLayout;
+    widthLabel = wrappedLabel(QStringLiteral("Экран не сообщает свой размер. Ширина его "
+                                             "изображения, см:"),
+                              15, false, namePage);
+    widthRow->addWidget(widthLabel);
+    widthBox = new QDoubleSpinBox(namePage);
+    widthBox->setRange(zorkan::MinScreenWidthCm, zorkan::MaxScreenWidthCm);
+    widthBox->setDecimals(1);
+    widthBox->setValue(settings.value(ScreenWidthKey, 34.5).toDouble());
+    widthRow->addWidget(widthBox);
+    column->addLayout(widthRow);
+    const double reportedCm = screen->physicalSize().width() / 10;
+    if (zorkan::isPlausibleScreenWidth(reportedCm, screen->geometry().width())) {
+        m_screenWidthCm = reportedCm;
+        widthLabel->hide();
+        widthBox->hide();
+    }
+    nameDone = pageButton(QStringLiteral("Далее"), namePage);
+    nameDone->setDefault(true);
+    column->addWidget(nameDone, 0, Qt::AlignRight);
+    column->addStretch();
+    const auto nameChanged = [this] {
+        nameDone->setEnabled(zorkan::isProbeName(nameBox->text().trimmed()));
+    };
+    connect(nameBox, &QLineEdit::textChanged, this, nameChanged);
+    nameChanged();
+    connect(nameDone, &QPushButton::clicked, this, &FlashWindow::nameConfirmed);
+
+    // The check refused the screen.
+    QWidget *refusedPage = columnPage(m_pages, column);
+    column->addStretch();
+    column->addWidget(
+        wrappedLabel(QStringLiteral("Экран не прошёл проверку"), 22, true, refusedPage));
+    checkText = wrappedLabel({}, 15, false, refusedPage);
+    column->addWidget(checkText);
+    column->addWidget(wrappedLabel(
+        QStringLiteral("Можно пройти пробу без проверки времени: показы отмерят часы "
+                       "программы, а результат будет помечен «без проверки времени» и не "
+                       "сравнится с проверенными."),
+        15, false, refusedPage));
+    auto *refusedButtons = new QHBoxLayout;
+    refusedButtons->addStretch();
+    untimedButton = pageButton(QStringLiteral("Без проверки времени"), refusedPage);
+    refusedClose = pageButton(QStringLiteral("Закрыть"), refusedPage);
+    refusedButtons->addWidget(untimedButton);
+    refusedButtons->addWidget(refusedClose);
+    column->addLayout(refusedButtons);
+    column->addStretch();
+    connect(untimedButton, &QPushButton::clicked, this, [this] { startRun(false); });
+    connect(refusedClose, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Before each subtest: untimed, started with its button or Space.
+    QWidget *subtestPage = columnPage(m_pages, column);
+    column->addStretch();
+    subtestTitle = wrappedLabel({}, 22, true, subtestPage);
+    column->addWidget(subtestTitle);
+    subtestText = wrappedLabel({}, 15, false, subtestPage);
+    column->addWidget(subtestText);
+    subtestStart = pageButton(QStringLiteral("Начать"), subtestPage);
+    subtestStart->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(subtestStart, 0, Qt::AlignCenter);
+    column->addStretch();
+    connect(subtestStart, &QPushButton::clicked, this, &FlashWindow::startSubtest);
+
+    field = new FlashField(m_pages);
+    m_pages->addWidget(field);
+    field->onCentre = [this](int item) {
+        centreAnswered(item);
+    };
+    field->onDirection = [this](int direction) {
+        directionAnswered(direction);
+    };
+
+    auto *resultPage = new QWidget(m_pages);
+    auto *resultLayout = new QVBoxLayout(resultPage);
+    resultView = new FlashReportView(resultPage);
+    // Space went on from every page before: here it must not press a button unasked.
+    resultView->setFocusPolicy(Qt::StrongFocus);
+    resultLayout->addWidget(resultView, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    saveProtocol = pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
+    closeButton = pageButton(QStringLiteral("Закрыть"), resultPage);
+    buttons->addWidget(saveProtocol);
+    buttons->addWidget(closeButton);
+    resultLayout->addLayout(buttons);
+    connect(saveProtocol, &QPushButton::clicked, this, &FlashWindow::saveProtocolClicked);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_pages->addWidget(resultPage);
+
+    setFrameSource(std::make_unique<WidgetFrameSource>(field), m_refreshRate);
+    nameBox->setFocus();
+}
+
+FlashWindow::~FlashWindow() = default;
+
+void FlashWindow::setFrameSource(std::unique_ptr<zorkan::FrameSource> source, double refreshRate)
+{
+    m_source = std::move(source);
+    m_refreshRate = refreshRate;
+    m_source->setPresented([this](double ms) { framePresented(ms); });
+}
+
+bool FlashWindow::underWay() const
+{
+    return !m_finished && (m_phase == Phase::Check || m_run);
+}
+
+void FlashWindow::nameConfirmed()
+{
+    const QString name = nameBox->text().trimmed();
+    if (!zorkan::isProbeName(name))
+        return;
+    m_probe.name = name;
+    if (widthBox->isVisible() || m_screenWidthCm <= 0)
+        m_screenWidthCm = widthBox->value();
+    if (!m_settingsFile.isEmpty()) {
+        zorkan::guarded(this, [&] {
+            zorkan::storeSetting(m_settingsFile, LastNameKey, name);
+            zorkan::storeSetting(m_settingsFile, DistanceKey, distanceBox->value());
+            if (!widthBox->isHidden())
+                zorkan::storeSetting(m_settingsFile, ScreenWidthKey, widthBox->value());
+        });
+    }
+    m_probe.distanceMm = distanceBox->value() * 10;
+    startCheck();
+}
+
+void FlashWindow::startCheck()
+{
+    m_pages->setCurrentIndex(FieldPage);
+    field->setNote(QStringLiteral("Проверка экрана…"));
+    field->setFocus();
+    m_moments.clear();
+    m_moments.reserve(4096);
+    m_phase = Phase::Check;
+    m_source->requestFrame();
+}
+
+void FlashWindow::finishCheck()
+{
+    m_phase = Phase::Idle;
+    m_check = zorkan::checkFrameTiming(m_moments, m_refreshRate);
+    field->setNote({});
+    if (m_check.passes) {
+        startRun(true);
+        return;
+    }
+    checkText->setText(zorkan::frameTimingText(m_check) + QLatin1Char('.'));
+    m_pages->setCurrentIndex(RefusedPage);
+}
+
+void FlashWindow::startRun(bool timed)
+{
+    // Untimed, whole frames of the screen's own rate are only a unit of the clock.
+    const double frameMs =
+        timed ? m_check.medianMs : (m_refreshRate > 0 ? 1000 / m_refreshRate : 1000 / 60.0);
+    m_run =
+        std::make_unique<zorkan::FlashRun>(frameMs, timed, QRandomGenerator::global()->generate());
+    m_geometry = zorkan::flashGeometry(field->width(), field->height(), m_screenWidthCm,
+                                       distanceBox->value());
+    field->setGeometryModel(m_geometry);
+    showSubtestPage();
+}
+
+void FlashWindow::showSubtestPage()
+{
+    const int index = m_run->subtestIndex();
+    subtestTitle->setText(QStringLiteral("Часть %1 из %2: %3")
+                              .arg(index + 1)
+                              .arg(zorkan::FlashSubtests)
+                              .arg(zorkan::flashSubtestName(m_run->subtest())));
+    QString text = subtestInstruction(m_run->subtest());
+    if (index == 0) {
+        text += QStringLiteral("\n\nЭкран: ") +
+                (m_run->timed() ? zorkan::frameTimingText(m_check)
+                                : zorkan::untimedMark() + QStringLiteral(" (") +
+                                      zorkan::frameTimingText(m_check) + QLatin1Char(')')) +
+                QLatin1Char('.');
+        if (m_geometry.reduced)
+            text += QStringLiteral("\nЭкран мал для 10°: цель будет в %1° от центра.")
+                        .arg(QString::number(m_geometry.eccentricityDeg, 'f', 1));
+    }
+    subtestText->setText(text);
+    m_pages->setCurrentIndex(SubtestPage);
+    setFocus();
+}
+
+void FlashWindow::startSubtest()
+{
+    if (m_pages->currentIndex() != SubtestPage || !m_run)
+        return;
+    m_run->startSubtest();
+    m_pages->setCurrentIndex(FieldPage);
+    startTrial();
+}
+
+void FlashWindow::startTrial()
+{
+    const zorkan::FlashTrialPlan &plan = m_run->plan();
+    field->prepareTrial(plan);
+    field->showFrame(zorkan::FlashFrame::Fixation);
+    field->setFocus();
+    m_clock.emplace(plan, m_run->frameMs(), m_run->timed());
+    m_phase = Phase::Trial;
+    m_source->requestFrame();
+}
+
+void FlashWindow::framePresented(double ms)
+{
+    switch (m_phase) {
+    case Phase::Check:
+        m_moments.push_back(ms);
+        if (ms - m_moments.front() >= zorkan::FrameCheckMs || m_moments.size() >= 4096)
+            finishCheck();
+        else
+            m_source->requestFrame();
+        return;
+    case Phase::Trial: {
+        const zorkan::FlashFrame frame = m_clock->presented(ms);
+        field->showFrame(frame);
+        if (frame != zorkan::FlashFrame::Question) {
+            m_source->requestFrame();
+            return;
+        }
+        m_phase = Phase::Question;
+        field->ask(FlashField::Asking::Centre);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void FlashWindow::centreAnswered(int item)
+{
+    if (m_phase != Phase::Question || field->asking() != FlashField::Asking::Centre)
+        return;
+    m_centreAnswer = item;
+    if (zorkan::hasEdgeTarget(m_run->subtest()))
+        field->ask(FlashField::Asking::Direction);
+    else
+        completeTrial(-1);
+}
+
+void FlashWindow::directionAnswered(int direction)
+{
+    if (m_phase != Phase::Question || field->asking() != FlashField::Asking::Direction)
+        return;
+    completeTrial(direction);
+}
+
+void FlashWindow::completeTrial(int direction)
+{
+    field->ask(FlashField::Asking::Nothing);
+    m_phase = Phase::Idle;
+    m_run->answer(m_centreAnswer, direction, m_clock->measuredMs(), m_clock->offByAFrame());
+    if (m_run->done())
+        finishProbe();
+    else if (m_run->atSubtestStart())
+        showSubtestPage();
+    else
+        startTrial();
+}
+
+void FlashWindow::finishProbe()
+{
+    m_finished = true;
+    const QDateTime finished = QDateTime::currentDateTime();
+    m_probe.finishedUtc = finished.toSecsSinceEpoch();
+    m_probe.utcOffsetSeconds = finished.offsetFromUtc();
+    m_run->fill(m_probe);
+    m_probe.medianMicroseconds = std::clamp(qRound(m_check.medianMs * 1000), 0, 10'000'000);
+    m_probe.regularPermille = qRound(m_check.regularShare * 1000);
+    m_probe.refreshCentihertz = std::clamp(qRound(m_refreshRate * 100), 0, 100'000);
+    m_probe.eccentricityTenths = qRound(m_geometry.eccentricityDeg * 10);
+    std::vector<zorkan::FlashProbe> probes;
+    if (!m_probesFile.isEmpty()) {
+        probes = zorkan::readFlashProbes(m_probesFile).probes;
+        try {
+            zorkan::appendFlashProbe(m_probesFile, m_probe);
+        } catch (const zorkan::Error &error) {
+            if (!probesFailureShown) {
+                probesFailureShown = true;
+                zorkan::showError(this, error.message());
+            }
+        }
+    }
+    probes.push_back(m_probe);
+    resultView->setReport(zorkan::flashReport(probes, probes.size() - 1));
+    m_pages->setCurrentIndex(ResultPage);
+    resultView->setFocus();
+}
+
+void FlashWindow::saveProtocolClicked()
+{
+    const QString suggested =
+        QStringLiteral("Протокол %1 %2.pdf")
+            .arg(QString(m_probe.name).replace(QLatin1Char('/'), QLatin1Char('-')),
+                 QDateTime::fromSecsSinceEpoch(m_probe.finishedUtc)
+                     .toString(QStringLiteral("yyyy-MM-dd HH-mm")));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить протокол"),
+                                                      suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    zorkan::guarded(this, [&] { zorkan::saveFlashProtocolPdf(path, resultView->report()); });
+}
+
+void FlashWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && m_pages->currentIndex() == SubtestPage) {
+        startSubtest();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void FlashWindow::reject()
+{
+    if (underWay()) {
+        // A trial the question broke into is shown again from its cross.
+        const Phase was = m_phase;
+        m_phase = Phase::Paused;
+        const auto answer =
+            QMessageBox::question(this, zorkan::flashTitle(),
+                                  QStringLiteral("Прервать пробу? Её результат не сохранится."),
+                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) {
+            if (was == Phase::Check)
+                startCheck();
+            else if (was == Phase::Trial)
+                startTrial();
+            else
+                m_phase = was;
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+#include "moc_flashwindow.cpp"
