@@ -263,6 +263,12 @@ private slots:
                                          << 43.0 << "заметно быстрее обычного (на 25 %)";
         QTest::newRow("as usual") << ProbeFigureId::Efficiency << 40.1 << true << 40.0 << 39.0
                                   << 41.0 << "как обычно";
+        // The band's own edges are still usual: 36 and 44 against 40, 10 % either way.
+        QTest::newRow("at the band's low edge") << ProbeFigureId::Efficiency << 36.0 << true << 40.0
+                                                << 36.0 << 44.0 << "на 10 % быстрее обычного";
+        QTest::newRow("at the band's high edge")
+            << ProbeFigureId::Efficiency << 44.0 << true << 40.0 << 36.0 << 44.0
+            << "на 10 % медленнее обычного";
         QTest::newRow("ratio higher") << ProbeFigureId::WarmingUp << 1.10 << true << 1.05 << 0.9
                                       << 1.2 << "на 0,05 выше обычного";
         QTest::newRow("ratio notably lower") << ProbeFigureId::Stability << 0.80 << true << 1.00

@@ -206,6 +206,22 @@ private slots:
         QCOMPARE(zorkan::probesSummary(probes, {QStringLiteral("=Ян")}).count('\n'), 2);
     }
 
+    // A figure a little below zero shows as zero, without a sign: each Gorbov search at
+    // 996 ms in the third series against 1000 ms in the first two is a step cost of
+    // -0,004 s, 0.00 in the summary; the switching, 49,8 - (26 + 25), keeps its sign.
+    void summaryShowsAZeroWithoutASign()
+    {
+        using zorkan::testing::probeTable;
+        Probe probe{0, 3 * 3600, QStringLiteral("Анна"), zorkan::ProbeKind::Gorbov, {}};
+        probe.tables = {probeTable(2000, 26000, 25), probeTable(2000, 25000, 24),
+                        probeTable(2000, 2000 + 48 * 996, 49)};
+        const QList<QByteArray> lines =
+            zorkan::probesSummary({probe}, {QStringLiteral("Анна")}).split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(QString::fromUtf8(lines[1]),
+                 QStringLiteral("Анна,1970-01-01 03:00,Горбов,26.0,25.0,49.8,,,0,0,,,,-1.2,0.00"));
+    }
+
     // The summary replaces a file whole, and refuses what is no file.
     void summaryWrittenWhole()
     {
