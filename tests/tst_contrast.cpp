@@ -240,6 +240,59 @@ private slots:
         QCOMPARE(zorkan::readableOn(grey, QColor(Qt::black), 21), QColor(Qt::white));
     }
 
+    // Large type as WCAG counts it: 18 points, or 14 bold; pixels at 96 an inch, 24 px
+    // being 18 points.
+    void largeTextIsEighteenPointsOrFourteenBold_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("18 pt") << 18.0 << 0 << false << true;
+        QTest::newRow("17.5 pt") << 17.5 << 0 << false << false;
+        QTest::newRow("14 pt bold") << 14.0 << 0 << true << true;
+        QTest::newRow("14 pt") << 14.0 << 0 << false << false;
+        QTest::newRow("13.5 pt bold") << 13.5 << 0 << true << false;
+        QTest::newRow("24 px") << 0.0 << 24 << false << true;
+        QTest::newRow("23 px") << 0.0 << 23 << false << false;
+    }
+    void largeTextIsEighteenPointsOrFourteenBold()
+    {
+        QFETCH(double, points);
+        QFETCH(int, pixels);
+        QFETCH(bool, bold);
+        QFETCH(bool, large);
+        QFont font;
+        if (pixels > 0)
+            font.setPixelSize(pixels);
+        else
+            font.setPointSizeF(points);
+        font.setBold(bold);
+        QCOMPARE(zorkan::isLargeText(font), large);
+        QCOMPARE(zorkan::textContrast(font), large ? 3.0 : 4.5);
+    }
+
+    // A black item is drawn black on a light board, whatever the text colour; on a dark
+    // board, where black cannot read, in the board's own text colour, as the numbers are.
+    void blackItemsTakeTheBoardsInkOnlyWhenDark_data()
+    {
+        QTest::addColumn<QColor>("surface");
+        QTest::addColumn<QColor>("ink");
+        QTest::addColumn<QColor>("black");
+        QTest::newRow("light board, navy text")
+            << QColor(239, 239, 239) << QColor(0, 0, 128) << QColor(Qt::black);
+        QTest::newRow("dark board, light grey text")
+            << QColor(53, 53, 53) << QColor(238, 238, 238) << QColor(238, 238, 238);
+    }
+    void blackItemsTakeTheBoardsInkOnlyWhenDark()
+    {
+        QFETCH(QColor, surface);
+        QFETCH(QColor, ink);
+        QFETCH(QColor, black);
+        QCOMPARE(zorkan::itemColour(zorkan::ItemColour::Black, surface, ink, 4.5), black);
+        QCOMPARE(zorkan::itemColour(zorkan::ItemColour::Plain, surface, ink, 4.5), ink);
+    }
+
     // The numbers, the next number and the time, on boards of large and of small type.
     void classicBoardReads_data()
     {
