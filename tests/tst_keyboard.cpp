@@ -4,6 +4,7 @@
 #include "history/historyfile.h"
 #include "record/recordformat.h"
 #include "testregistry.h"
+#include "ui/Options.h"
 #include "ui/Unit4.h"
 #include "ui/focusring.h"
 #include "widgetsupport.h"
@@ -176,6 +177,129 @@ private slots:
         QVERIFY2(contrast(ring, window) >= 3.0,
                  qPrintable(QStringLiteral("%1 on %2").arg(ring.name(), window.name())));
         QCOMPARE(ring == highlight, highlightKept);
+    }
+
+    // The ring is at least two pixels wide, wider on large cells: counted as the columns
+    // of the cell's middle row, left of its number, that the focus changes.
+    void focusRingIsTwoPixelsOrAMoreOnLargeCells_data()
+    {
+        QTest::addColumn<int>("desktopWidth");
+        QTest::addColumn<int>("cellSide");
+        QTest::addColumn<int>("ringWidth");
+        // 30 / 28 is 1, raised to 2; 85 / 28 is 3.
+        QTest::newRow("30-pixel cells") << 360 << 30 << 2;
+        QTest::newRow("85-pixel cells") << 1024 << 85 << 3;
+    }
+    void focusRingIsTwoPixelsOrAMoreOnLargeCells()
+    {
+        QFETCH(int, desktopWidth);
+        QFETCH(int, cellSide);
+        QFETCH(int, ringWidth);
+        WindowFixture fixture(desktopWidth);
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        TFr *cell = form.Cells[1];
+        QCOMPARE(cell->height(), cellSide);
+        form.Button1->setFocus();
+        const QImage plain = cell->grab().toImage();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QCOMPARE(focusedCell(), cell);
+        const QImage ringed = cell->grab().toImage();
+        int changed = 0;
+        for (int x = 0; x < cell->width() / 4; ++x)
+            changed += plain.pixel(x, cell->height() / 2) != ringed.pixel(x, cell->height() / 2);
+        QCOMPARE(changed, ringWidth);
+    }
+
+    // Arrows on the keypad move as the others do; with Ctrl, Alt or Shift they are left to
+    // the window's shortcuts. Enter on the keypad presses and lets go at once.
+    void keypadKeysWorkAndModifiedArrowsDoNotMove_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("keypad") << int(Qt::KeypadModifier) << 2;
+        QTest::newRow("ctrl") << int(Qt::ControlModifier) << 1;
+        QTest::newRow("shift") << int(Qt::ShiftModifier) << 1;
+    }
+    void keypadKeysWorkAndModifiedArrowsDoNotMove()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(int, cell);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QTest::keyClick(focusedCell(), Qt::Key_Right, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(focusedCell(), form.Cells[cell].data());
+    }
+
+    // Holding Space sends the key again and again, each time let go and pressed: the cell
+    // stays down and nothing is clicked until the key itself is let go.
+    void spaceHeldDownRepeatsNothing()
+    {
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        TFr *cell = focusedCell();
+        QVERIFY(cell);
+        const int next = form.game().NextNumber;
+        QTest::keyPress(cell, Qt::Key_Space);
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier,
+                              QStringLiteral(" "), true);
+            QApplication::sendEvent(cell, &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "),
+                            true);
+            QApplication::sendEvent(cell, &press);
+            QVERIFY(cell->isLowered());
+            QCOMPARE(form.game().NextNumber, next);
+        }
+        QTest::keyRelease(cell, Qt::Key_Space);
+        QVERIFY(!cell->isLowered());
+    }
+
+    // A new board keeps the keyboard's cell where the board still has it, else starts at 1:
+    // from cell 24 of 6 x 4 (left past the edge to 6, up past it to 24).
+    void newBoardKeepsTheKeyboardsCell_data()
+    {
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("6 x 4 again") << "6"
+                                     << "4" << 24;
+        QTest::newRow("5 x 5") << "5"
+                               << "5" << 24;
+        QTest::newRow("3 x 3") << "3"
+                               << "3" << 1;
+    }
+    void newBoardKeepsTheKeyboardsCell()
+    {
+        QFETCH(QString, columns);
+        QFETCH(QString, rows);
+        QFETCH(int, cell);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QTest::keyClick(focusedCell(), Qt::Key_Left);
+        QTest::keyClick(focusedCell(), Qt::Key_Up);
+        QCOMPARE(focusedCell(), form.Cells[24].data());
+        {
+            TForm3 dialog(form);
+            dialog.Edit3->setText(columns);
+            dialog.Edit4->setText(rows);
+            dialog.Button1Click();
+        }
+        QCOMPARE(form.game().CellCount, columns.toInt() * rows.toInt());
+        form.activateWindow();
+        form.Button1->setFocus();
+        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        QCOMPARE(focusedCell(), form.Cells[cell].data());
     }
 
     // Space looks pressed while it is held and clicks when it is let go; before START
