@@ -20,6 +20,14 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <future>
+#include <optional>
 
 using zorkan::ProbeKind;
 using zorkan::testing::ProbeFixture;
@@ -185,10 +193,14 @@ private slots:
                             zorkan::testing::gorbovProbe("Вера", {300, 280, 800}));
         QVERIFY(fixture.show());
         QString afterNext = QStringLiteral("unset");
-        bool nameDoneAfterNext = true, namePageAfterNext = false;
+        bool nameDoneAfterNext = true, namePageAfterNext = false, nameDoneForSpaces = true;
         QStringList offered, offeredAfter;
         QString typed;
         fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
+            probe->nameBox->clear();
+            // Spaces are no name.
+            typeText(probe->nameBox, QStringLiteral("  "));
+            nameDoneForSpaces = probe->nameDone->isEnabled();
             probe->nameBox->clear();
             typeText(probe->nameBox, QStringLiteral("б"));
             offered.clear();
@@ -209,6 +221,7 @@ private slots:
             fixture.playProbe(probe, 320);
             QTest::mouseClick(probe->closeButton, Qt::LeftButton);
         });
+        QVERIFY(!nameDoneForSpaces);
         QCOMPARE(offered, QStringList{QStringLiteral("Борис")});
         QCOMPARE(typed, QStringLiteral("б"));
         QCOMPARE(afterNext, QString());
@@ -222,6 +235,66 @@ private slots:
         QCOMPARE(probes[3].kind, ProbeKind::Schulte);
         // The second child's own tables, timed afresh: 25 finds of 320 ms.
         QCOMPARE(probes[3].tables[0].tenths(), 80);
+    }
+
+    // The folder kept for the protocols is offered only while it is a folder; a settings
+    // file that is no regular file is not read (a FIFO would hold the program for ever).
+    // Otherwise the Documents folder, else home.
+    void protocolFolderSkipsWhatIsGone_data()
+    {
+        QTest::addColumn<QString>("settingsKind");
+        QTest::addColumn<QString>("keptKind");
+        QTest::addColumn<bool>("keptOffered");
+        QTest::newRow("kept folder") << "file"
+                                     << "directory" << true;
+        QTest::newRow("kept folder removed") << "file"
+                                             << "nothing" << false;
+        QTest::newRow("kept path a file") << "file"
+                                          << "file" << false;
+        QTest::newRow("settings a FIFO") << "fifo"
+                                         << "directory" << false;
+        QTest::newRow("settings a folder") << "directory"
+                                           << "directory" << false;
+    }
+    void protocolFolderSkipsWhatIsGone()
+    {
+        QFETCH(QString, settingsKind);
+        QFETCH(QString, keptKind);
+        QFETCH(bool, keptOffered);
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString otherwise = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString kept = folder.filePath(QStringLiteral("protocols"));
+        if (keptKind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(kept));
+        else if (keptKind == QLatin1String("file"))
+            QVERIFY(zorkan::testing::writeFile(kept, "a"));
+        const QString settings = folder.filePath(QStringLiteral("zorkan.conf"));
+        const QByteArray line = QByteArray("[probe]\nprotocolFolder=") + kept.toUtf8() + '\n';
+        QVERIFY(zorkan::testing::writeFile(folder.filePath(QStringLiteral("kept.conf")), line));
+        // The same line in a regular file offers the folder while it is one.
+        QCOMPARE(zorkan::protocolFolder(folder.filePath(QStringLiteral("kept.conf"))),
+                 keptKind == QLatin1String("directory") ? kept : otherwise);
+        std::optional<zorkan::testing::NotARegularFile> thing;
+        if (settingsKind == QLatin1String("file"))
+            QVERIFY(zorkan::testing::writeFile(settings, line));
+        else
+            QVERIFY(thing.emplace(settings, settingsKind).made());
+        // Asked on a thread of its own: a FIFO read would never end. Should it not end,
+        // a writer that closes at once lets it go.
+        auto asked = std::async(std::launch::async,
+                                [&settings] { return zorkan::protocolFolder(settings); });
+        if (asked.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            const int writer =
+                ::open(QFile::encodeName(settings).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            asked.wait();
+            QFAIL("the protocols' folder was read out of a settings file that is no file");
+        }
+        QCOMPARE(asked.get(), keptOffered ? kept : otherwise);
     }
 
     // The class and the examiner are kept like the last name and printed when filled; the
