@@ -23,6 +23,11 @@ private slots:
         QTest::newRow("made up large") << 400.0 << 1920 << false;
         QTest::newRow("dots too coarse") << 100.0 << 640 << false;
         QTest::newRow("dots too fine") << 15.0 << 3840 << false;
+        // The bounds themselves are believed: dots of 1.5 mm and of 0.1 mm, 15 and 300 cm.
+        QTest::newRow("dots of 1.5 mm") << 96.0 << 640 << true;
+        QTest::newRow("dots of 0.1 mm") << 30.0 << 3000 << true;
+        QTest::newRow("15 cm") << 15.0 << 1000 << true;
+        QTest::newRow("300 cm") << 300.0 << 2000 << true;
     }
     void screenWidthIsBelievedWhenPlausible()
     {

@@ -3,6 +3,7 @@
 // the stimulus in whole frames, the mask, and the exposure measured.
 #include "flash/flashtrial.h"
 #include "flash/frametiming.h"
+#include "probesupport.h"
 #include "testregistry.h"
 
 #include <QLocale>
@@ -108,13 +109,32 @@ private slots:
                  qPrintable(QString::number(check.regularShare)));
     }
 
+    void tooFewFramesTellNothing_data()
+    {
+        QTest::addColumn<std::vector<double>>("presented");
+        QTest::addColumn<int>("said");
+        QTest::newRow("three") << std::vector<double>{0, 16.7, 33.4} << 3;
+        QTest::newRow("two") << std::vector<double>{0, 16.7} << 2;
+        QTest::newRow("none") << std::vector<double>{} << 0;
+    }
     void tooFewFramesTellNothing()
     {
-        const auto check = zorkan::checkFrameTiming({0, 16.7, 33.4}, 60);
+        QFETCH(std::vector<double>, presented);
+        QFETCH(int, said);
+        const auto check = zorkan::checkFrameTiming(presented, 60);
         QVERIFY(!check.passes);
         QCOMPARE(zorkan::frameTimingText(check),
-                 QStringLiteral("за 2 с пришло только 3 кадров: короткие показы на этом экране "
-                                "не измерить"));
+                 QStringLiteral("за 2 с пришло только %1 кадров: короткие показы на этом экране "
+                                "не измерить")
+                     .arg(said));
+    }
+
+    // An interval 10 % off the median is still a regular one: 10, 10, 10 and 11 ms.
+    void intervalAtTheToleranceIsRegular()
+    {
+        const auto check = zorkan::checkFrameTiming({0, 10, 20, 30, 41}, 100);
+        QCOMPARE(check.medianMs, 10.0);
+        QCOMPARE(check.regularShare, 1.0);
     }
 
     // At 10 ms frames from 0: the cross presented from 10 to 500, the stimulus at 510, 520
