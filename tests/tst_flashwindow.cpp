@@ -135,6 +135,53 @@ class FlashWindowTest : public QObject
 private slots:
     void init() { QLocale::setDefault(QLocale::c()); }
 
+    // The direction by arrows held together (counted once the last is let go), by the
+    // keypad's digits as a compass, or by a click on a spoke's end; two arrows that make
+    // no direction answer nothing.
+    void directionAnsweredByKeysAndClicks_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("direction");
+        QTest::newRow("right") << QList<int>{Qt::Key_Right} << 0;
+        QTest::newRow("up and right") << QList<int>{Qt::Key_Up, Qt::Key_Right} << 1;
+        QTest::newRow("up") << QList<int>{Qt::Key_Up} << 2;
+        QTest::newRow("left and up") << QList<int>{Qt::Key_Left, Qt::Key_Up} << 3;
+        QTest::newRow("left") << QList<int>{Qt::Key_Left} << 4;
+        QTest::newRow("down and left") << QList<int>{Qt::Key_Down, Qt::Key_Left} << 5;
+        QTest::newRow("down") << QList<int>{Qt::Key_Down} << 6;
+        QTest::newRow("right and down") << QList<int>{Qt::Key_Right, Qt::Key_Down} << 7;
+        QTest::newRow("left and right") << QList<int>{Qt::Key_Left, Qt::Key_Right} << -1;
+        QTest::newRow("digit 6") << QList<int>{Qt::Key_6} << 0;
+        QTest::newRow("digit 9") << QList<int>{Qt::Key_9} << 1;
+        QTest::newRow("digit 7") << QList<int>{Qt::Key_7} << 3;
+        QTest::newRow("digit 1") << QList<int>{Qt::Key_1} << 5;
+        QTest::newRow("digit 3") << QList<int>{Qt::Key_3} << 7;
+        QTest::newRow("digit 5") << QList<int>{Qt::Key_5} << -1;
+    }
+    void directionAnsweredByKeysAndClicks()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, direction);
+        FlashField field;
+        field.resize(600, 600);
+        QList<int> answered;
+        field.onDirection = [&answered](int d) {
+            answered.append(d);
+        };
+        field.ask(FlashField::Asking::Direction);
+        for (const int key : keys)
+            QTest::keyPress(&field, Qt::Key(key), Qt::KeypadModifier);
+        for (const int key : keys)
+            QTest::keyRelease(&field, Qt::Key(key), Qt::KeypadModifier);
+        QCOMPARE(answered, direction < 0 ? QList<int>{} : QList<int>{direction});
+        if (direction < 0)
+            return;
+        answered.clear();
+        field.ask(FlashField::Asking::Direction);
+        QTest::mouseClick(&field, Qt::LeftButton, {}, field.spokeEnd(direction).toPoint());
+        QCOMPARE(answered, QList<int>{direction});
+    }
+
     // A steady 60 Hz screen passes; three staircases, each near 2.5 frames for one who
     // sees 3; one line of them.
     void wholeProbeWritesOneLine()
