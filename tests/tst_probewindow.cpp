@@ -292,11 +292,12 @@ private slots:
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(pdf.count("/Type /Page\n"), 1);
         QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("folder.pdf"))));
+        // Word joiners keep the path on one line.
         QCOMPARE(zorkan::testing::errorFrom([&] {
                      zorkan::saveProtocolPdf(folder.filePath(QStringLiteral("folder.pdf")),
                                              zorkan::probeReport(probes, 0));
-                 }),
-                 QStringLiteral("Не удалось сохранить протокол в %1")
+                 }).remove(QChar(0x2060)),
+                 QStringLiteral("Не удалось сохранить протокол в %1: на этом месте папка")
                      .arg(folder.filePath(QStringLiteral("folder.pdf"))));
     }
 };
