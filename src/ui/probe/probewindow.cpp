@@ -12,6 +12,7 @@
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
+#include "ui/namevalidator.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -28,7 +29,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace {
 
@@ -51,20 +51,6 @@ enum Page
 
 // The probes file is a bonus like the history: its failure is shown once a session.
 bool probesFailureShown = false;
-
-// Takes what a name may hold as it is typed: no control characters, at most
-// MaxProbeNameLength characters. Blanks at the ends are trimmed when it is confirmed.
-class ProbeNameValidator final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return input.size() <= zorkan::MaxProbeNameLength && zorkan::printableText(input) == input
-                   ? Acceptable
-                   : Invalid;
-    }
-};
 
 QString instruction(zorkan::ProbeKind kind)
 {
@@ -129,7 +115,19 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     nameLayout->addWidget(wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage));
     nameBox = new QLineEdit(namePage);
     nameBox->setFont(zorkan::interfaceFont(15));
-    nameBox->setValidator(new ProbeNameValidator(nameBox));
+    // Blanks at the ends are trimmed when the name is confirmed.
+    auto *nameNote = wrappedLabel(QString(), 13, false, namePage);
+    nameNote->setObjectName(QStringLiteral("nameNote"));
+    nameNote->hide();
+    nameBox->setValidator(new NameFilterValidator(
+        [](const QString &input, int cursor) {
+            return zorkan::probeNamePart(input, cursor, zorkan::MaxProbeNameLength);
+        },
+        [nameNote](const QString &note) {
+            nameNote->setText(note);
+            nameNote->show();
+        },
+        nameBox));
     if (!settingsFile.isEmpty()) {
         const QString last =
             QSettings(settingsFile, QSettings::IniFormat).value(LastNameKey).toString();
@@ -137,6 +135,7 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
             nameBox->setText(last);
     }
     nameLayout->addWidget(nameBox);
+    nameLayout->addWidget(nameNote);
     nameDone = pageButton(QStringLiteral("Далее"), namePage);
     nameDone->setDefault(true);
     nameLayout->addWidget(nameDone, 0, Qt::AlignRight);
