@@ -33,4 +33,12 @@ struct ProbesReading
 };
 ProbesReading readProbes(const QString &path);
 
+// The last count probes of the person and kind in the file, oldest first, as readProbes
+// would find them: read back from the file's end in blocks, only as far as they go, so
+// that a long file costs a person with recent probes a few blocks and never more memory
+// than a block and the probes kept. Blocks are of blockBytes, larger where one line is.
+constexpr qint64 ProbesBlockBytes = 4 << 20;
+ProbesReading readLatestProbes(const QString &path, const QString &name, ProbeKind kind, int count,
+                               qint64 blockBytes = ProbesBlockBytes);
+
 } // namespace zorkan

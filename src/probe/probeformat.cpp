@@ -273,17 +273,55 @@ QByteArray encodeProbeLine(const Probe &probe)
     return line + '\n';
 }
 
-std::vector<Probe> decodeProbes(QByteArrayView bytes)
+namespace {
+
+// Whether the line starting at bytes[start] may be a probe of the person (name as UTF-8)
+// and kind: false only when its bare name field or its kind says it is not. A quoted
+// name is left to the full reading.
+bool mayBeProbeOf(QByteArrayView bytes, qsizetype start, QByteArrayView name, QByteArrayView kind)
+{
+    const qsizetype nameStart = bytes.indexOf(',', start) + 1;
+    if (nameStart <= 0 || nameStart >= bytes.size() || bytes[nameStart] == '"')
+        return true;
+    const qsizetype nameEnd = bytes.indexOf(',', nameStart);
+    if (nameEnd < 0)
+        return true;
+    QByteArrayView field = bytes.sliced(nameStart, nameEnd - nameStart);
+    if (field.contains('\n'))
+        return true;
+    if (field.startsWith('\''))
+        field = field.sliced(1);
+    if (field != name)
+        return false;
+    const qsizetype kindEnd = bytes.indexOf(',', nameEnd + 1);
+    return kindEnd < 0 || bytes.sliced(nameEnd + 1, kindEnd - nameEnd - 1) == kind;
+}
+
+struct PersonFilter
+{
+    QByteArray name;
+    QByteArray kind;
+};
+
+std::vector<Probe> decode(QByteArrayView bytes, const PersonFilter *person)
 {
     std::vector<Probe> probes;
     // About 1.2 KB a Schulte line: one allocation for a file of any length.
-    probes.reserve(size_t(bytes.size() / 1000));
+    if (!person)
+        probes.reserve(size_t(bytes.size() / 1000));
     Record record;
     record.unquoted.reserve(FieldCount + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
-        readRecord(bytes, start, record);
         const qsizetype lineEnd = bytes.indexOf('\n', start);
+        // Every probe is one line (a name holds no line break): another person's is
+        // passed over on its name alone.
+        if (person && lineEnd >= 0 &&
+            !mayBeProbeOf(bytes.first(lineEnd), start, person->name, person->kind)) {
+            start = lineEnd + 1;
+            continue;
+        }
+        readRecord(bytes, start, record);
         if (record.next < 0) {
             // A quote never closed, or the bytes end inside the record: go on after this
             // line, so that a stray quote cannot take the probes after it with it.
@@ -292,9 +330,11 @@ std::vector<Probe> decodeProbes(QByteArrayView bytes)
             start = lineEnd + 1;
             continue;
         }
-        if (std::optional<Probe> probe = probeFromFields(record.fields))
-            probes.push_back(std::move(*probe));
-        else if (record.next > lineEnd + 1 && lineEnd >= 0) {
+        if (std::optional<Probe> probe = probeFromFields(record.fields)) {
+            if (!person || (probe->name.toUtf8() == person->name &&
+                            probeKindName(probe->kind) == person->kind))
+                probes.push_back(std::move(*probe));
+        } else if (record.next > lineEnd + 1 && lineEnd >= 0) {
             // A record over several lines that is no probe: its lines after the first
             // may be probes of their own.
             start = lineEnd + 1;
@@ -303,6 +343,19 @@ std::vector<Probe> decodeProbes(QByteArrayView bytes)
         start = record.next;
     }
     return probes;
+}
+
+} // namespace
+
+std::vector<Probe> decodeProbes(QByteArrayView bytes)
+{
+    return decode(bytes, nullptr);
+}
+
+std::vector<Probe> decodeProbesOf(QByteArrayView bytes, const QString &name, ProbeKind kind)
+{
+    const PersonFilter person{name.toUtf8(), probeKindName(kind)};
+    return decode(bytes, &person);
 }
 
 } // namespace zorkan

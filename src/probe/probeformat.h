@@ -43,4 +43,8 @@ QByteArray encodeProbeLine(const Probe &probe);
 // costs only the line it starts on.
 std::vector<Probe> decodeProbes(QByteArrayView bytes);
 
+// The probes of one person and kind that decodeProbes reads, in file order; the other
+// lines are passed over on their name and kind, without reading the rest.
+std::vector<Probe> decodeProbesOf(QByteArrayView bytes, const QString &name, ProbeKind kind);
+
 } // namespace zorkan

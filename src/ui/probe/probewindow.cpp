@@ -310,7 +310,9 @@ void ProbeWindow::finishProbe()
     m_probe.utcOffsetSeconds = finished.offsetFromUtc();
     std::vector<zorkan::Probe> probes;
     if (!m_probesFile.isEmpty()) {
-        probes = zorkan::readProbes(m_probesFile).probes;
+        // The usual level needs only the person's latest probes of the kind.
+        probes = zorkan::readLatestProbes(m_probesFile, m_probe.name, m_kind, zorkan::UsualProbes)
+                     .probes;
         try {
             zorkan::appendProbe(m_probesFile, m_probe);
         } catch (const zorkan::Error &error) {
