@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <set>
+
 using zorkan::Probe;
 using zorkan::ProbeKind;
 using zorkan::testing::gorbovProbe;
@@ -33,7 +35,7 @@ QByteArray mixedFile()
         bytes += zorkan::encodeProbeLine(i % 3 == 2 ? gorbovProbe(name, {t, t + 10, t + 20}, when)
                                                     : schulteProbe(name, {t, t, t, t, t}, when));
         if (i == 7)
-            bytes += "garbage,Анна,schulte\n";
+            bytes += "garbage,Анна,schulte\n2026-12-15T09:41:07+03:00,Призрак,schulte,1\n";
         if (i == 19)
             bytes += "2026-12-15T09:41:07+03:00,\"Анна,schulte\n";
     }
@@ -101,6 +103,42 @@ private slots:
                  lastOf(zorkan::decodeProbes(bytes), name, ProbeKind(kind), 1000).size());
     }
 
+    // The tab's reading in blocks: the people and the latest probe, then one person's
+    // probes, as the whole file's reading finds them.
+    void overviewAndOnePersonAreThoseOfTheWholeFile_data()
+    {
+        QTest::addColumn<qint64>("blockBytes");
+        for (const qint64 block : {qint64(1), qint64(700), qint64(5000), zorkan::ProbesBlockBytes})
+            QTest::newRow(QByteArray::number(block).constData()) << block;
+    }
+    void overviewAndOnePersonAreThoseOfTheWholeFile()
+    {
+        QFETCH(qint64, blockBytes);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("probes.csv"));
+        const QByteArray bytes = mixedFile();
+        QVERIFY(writeFile(path, bytes));
+        const std::vector<Probe> all = zorkan::decodeProbes(bytes);
+        std::set<QString> people;
+        for (const Probe &probe : all)
+            people.insert(probe.name);
+        QCOMPARE(people.size(), size_t(4));
+
+        const zorkan::ProbesOverview overview = zorkan::readProbesOverview(path, blockBytes);
+        QVERIFY(overview.opened);
+        QVERIFY(overview.people == people);
+        QVERIFY(overview.latest);
+        QVERIFY(*overview.latest == all.back());
+        for (const QString &person : people) {
+            for (const ProbeKind kind : {ProbeKind::Schulte, ProbeKind::Gorbov}) {
+                const zorkan::ProbesReading reading =
+                    zorkan::readProbesOf(path, person, kind, blockBytes);
+                QVERIFY(reading.opened);
+                QVERIFY(reading.probes == lastOf(all, person, kind, 1000));
+            }
+        }
+    }
+
     void missingOrUnreadableFile()
     {
         QTemporaryDir folder;
@@ -112,6 +150,8 @@ private slots:
         const auto folderRead =
             zorkan::readLatestProbes(folder.path(), QStringLiteral("Анна"), ProbeKind::Schulte, 10);
         QVERIFY(!folderRead.opened);
+        QVERIFY(!zorkan::readProbesOverview(folder.path()).opened);
+        QVERIFY(zorkan::readProbesOverview(folder.filePath(QStringLiteral("none.csv"))).opened);
     }
 };
 

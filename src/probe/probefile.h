@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace zorkan {
@@ -40,5 +42,20 @@ ProbesReading readProbes(const QString &path);
 constexpr qint64 ProbesBlockBytes = 4 << 20;
 ProbesReading readLatestProbes(const QString &path, const QString &name, ProbeKind kind, int count,
                                qint64 blockBytes = ProbesBlockBytes);
+
+// What the statistics window's probes tab needs first, read in blocks: every person
+// with a probe in the file, sorted, and the latest probe, if any.
+struct ProbesOverview
+{
+    std::set<QString> people;
+    std::optional<Probe> latest;
+    bool opened = true;
+};
+ProbesOverview readProbesOverview(const QString &path, qint64 blockBytes = ProbesBlockBytes);
+
+// Every probe of the person and kind, in file order, read in blocks: the memory a long
+// file costs is a block and that person's probes.
+ProbesReading readProbesOf(const QString &path, const QString &name, ProbeKind kind,
+                           qint64 blockBytes = ProbesBlockBytes);
 
 } // namespace zorkan

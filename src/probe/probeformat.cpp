@@ -4,6 +4,7 @@
 #include "history/historyformat.h"
 
 #include <array>
+#include <set>
 
 namespace zorkan {
 
@@ -350,6 +351,38 @@ std::vector<Probe> decode(QByteArrayView bytes, const PersonFilter *person)
 std::vector<Probe> decodeProbes(QByteArrayView bytes)
 {
     return decode(bytes, nullptr);
+}
+
+void gatherProbePeople(QByteArrayView bytes, std::set<QString> &people,
+                       std::set<QByteArray> &seenNames)
+{
+    Record record;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype lineEnd = bytes.indexOf('\n', start);
+        if (lineEnd < 0)
+            break;
+        // A line whose bare name field is a name already listed is passed over unread.
+        const qsizetype nameStart = bytes.indexOf(',', start) + 1;
+        const qsizetype nameEnd = nameStart > 0 && nameStart < lineEnd && bytes[nameStart] != '"'
+                                      ? bytes.indexOf(',', nameStart)
+                                      : -1;
+        if (nameEnd > 0 && nameEnd < lineEnd &&
+            seenNames.count(bytes.sliced(nameStart, nameEnd - nameStart).toByteArray())) {
+            start = lineEnd + 1;
+            continue;
+        }
+        // Otherwise as decodeProbes reads it, one line at a time: every probe is one line.
+        readRecord(bytes.first(lineEnd + 1), start, record);
+        if (record.next >= 0) {
+            if (std::optional<Probe> probe = probeFromFields(record.fields)) {
+                if (nameEnd > 0 && nameEnd < lineEnd)
+                    seenNames.insert(bytes.sliced(nameStart, nameEnd - nameStart).toByteArray());
+                people.insert(probe->name);
+            }
+        }
+        start = lineEnd + 1;
+    }
 }
 
 std::vector<Probe> decodeProbesOf(QByteArrayView bytes, const QString &name, ProbeKind kind)

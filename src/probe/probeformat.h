@@ -8,6 +8,7 @@
 #include <QByteArrayView>
 
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zorkan {
@@ -46,5 +47,12 @@ std::vector<Probe> decodeProbes(QByteArrayView bytes);
 // The probes of one person and kind that decodeProbes reads, in file order; the other
 // lines are passed over on their name and kind, without reading the rest.
 std::vector<Probe> decodeProbesOf(QByteArrayView bytes, const QString &name, ProbeKind kind);
+
+// Adds to people the name of every probe decodeProbes would read in whole lines of a
+// file (the bytes end in a line end), reading in full only a line whose name field is
+// not in seenNames yet, and adding it there once it is a probe's: a long file is read
+// by its names.
+void gatherProbePeople(QByteArrayView bytes, std::set<QString> &people,
+                       std::set<QByteArray> &seenNames);
 
 } // namespace zorkan

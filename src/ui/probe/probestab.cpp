@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <map>
-#include <set>
 
 namespace {
 
@@ -91,24 +90,21 @@ void ProbesTab::load()
     if (m_loaded)
         return;
     m_loaded = true;
-    zorkan::ProbesReading reading = zorkan::readProbes(m_probesFile);
-    m_probes = std::move(reading.probes);
-    if (!reading.opened)
+    // A long file is read by its names first, and then for one person at a time.
+    const zorkan::ProbesOverview overview = zorkan::readProbesOverview(m_probesFile);
+    if (!overview.opened)
         notice->setText(QStringLiteral("Файл проб не удалось прочитать."));
-    else if (m_probes.empty())
+    else if (!overview.latest)
         notice->setText(QStringLiteral("Проб ещё нет: их проводят из меню «Проба»."));
     notice->setVisible(!notice->text().isEmpty());
-    std::set<QString> people;
-    for (const zorkan::Probe &probe : m_probes)
-        people.insert(probe.name);
     const QSignalBlocker blocker(personChoice);
-    for (const QString &person : people)
+    for (const QString &person : overview.people)
         personChoice->addItem(person);
-    if (!m_probes.empty()) {
+    if (overview.latest) {
         // The person and kind of the latest probe.
-        personChoice->setCurrentText(m_probes.back().name);
+        personChoice->setCurrentText(overview.latest->name);
         const QSignalBlocker kindBlocker(kindChoice);
-        kindChoice->setCurrentIndex(kindChoice->findData(int(m_probes.back().kind)));
+        kindChoice->setCurrentIndex(kindChoice->findData(int(overview.latest->kind)));
     }
     showPerson();
 }
@@ -119,6 +115,8 @@ void ProbesTab::showPerson()
     const auto kind = zorkan::ProbeKind(kindChoice->currentData().toInt());
     const zorkan::ProbeFigureId figure = chartFigure(kind);
     m_shown.clear();
+    m_probes = person.isEmpty() ? std::vector<zorkan::Probe>()
+                                : zorkan::readProbesOf(m_probesFile, person, kind).probes;
     std::vector<double> values;
     for (size_t i = 0; i < m_probes.size(); ++i) {
         if (m_probes[i].name == person && m_probes[i].kind == kind) {
