@@ -80,8 +80,10 @@ void TForm4::showNote(const QString &note)
     const int height = leftOutNote->heightForWidth(width);
     leftOutNote->setGeometry(NoteMargin, DialogHeight, width, height);
     leftOutNote->show();
-    // The dialog keeps its place and grows downwards by the note.
+    // The dialog keeps its place and grows downwards by the note, as far as its screen
+    // has room.
     setFixedSize(DialogWidth, DialogHeight + height + NoteMargin);
+    zorkan::placeOnScreenOf(*this, pos(), &m_owner);
 }
 
 void TForm4::Button2Click()
