@@ -118,7 +118,7 @@ ProbesReading readLatestProbes(const QString &path, const QString &name, ProbeKi
 
 namespace {
 
-// Hands read the file's whole lines, from the start, in blocks of about blockBytes (one
+// Hands read() the file's whole lines, from the start, in blocks of about blockBytes (one
 // line longer than that makes its block longer); a last line without its line end is a
 // write cut short and is left out. False when the file is there but cannot be read.
 template <typename Read> bool readWholeLines(const QString &path, qint64 blockBytes, Read read)
