@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zorkan {
@@ -54,11 +56,16 @@ struct ProbeLine
 // Every whole probe in the bytes with where its line lies, read as decodeProbes reads.
 std::vector<ProbeLine> decodeProbeLines(QByteArrayView bytes);
 
-} // namespace zorkan
+// The probes of one person and kind that decodeProbes reads, in file order; the other
+// lines are passed over on their name and kind, without reading the rest.
+std::vector<Probe> decodeProbesOf(QByteArrayView bytes, const QString &name, ProbeKind kind);
 
-#include <functional>
-
-namespace zorkan {
+// Adds to people the name of every probe decodeProbes would read in whole lines of a
+// file (the bytes end in a line end), reading in full only a line whose name field is
+// not in seenNames yet, and adding it there once it is a probe's: a long file is read
+// by its names.
+void gatherProbePeople(QByteArrayView bytes, std::set<QString> &people,
+                       std::set<QByteArray> &seenNames);
 
 // The records of the probes file whose third field is kind, each as its fields, in file
 // order, with the skipping rules of decodeProbes (a record cut short or with a quote

@@ -2,10 +2,10 @@
 #include "probereportview.h"
 
 #include "game/errors.h"
-#include "record/regularfile.h"
+#include "record/wholefile.h"
 #include "ui/fonts.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPageSize>
 #include <QPainter>
@@ -156,9 +156,10 @@ int layOutReport(QPainter *painter, int width, const ProbeReport &report)
     return page.top();
 }
 
-Error cannotSave(const QString &path)
+Error cannotSave(const QString &path, const QString &reason)
 {
-    return Error(QStringLiteral("Не удалось сохранить протокол в %1").arg(quotedPath(path)));
+    return Error(QStringLiteral("Не удалось сохранить протокол в %1: %2")
+                     .arg(unbrokenQuotedPath(path), reason));
 }
 
 } // namespace
@@ -210,28 +211,37 @@ void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &
         paintProbeReportAt(painter, area.topLeft(), width, scale, report);
 }
 
-void saveProtocolPdf(const QString &path, const ProbeReport &report)
+void savePdfPage(const QString &path, const QString &title, qreal marginMm,
+                 const std::function<void(QPainter &, const QRectF &)> &paint)
 {
-    // A FIFO or a device would take the protocol away unseen, or block on opening.
-    if (!zorkan::isRegularFileOrMissing(path))
-        throw cannotSave(path);
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(report.title);
-    writer.setCreator(QStringLiteral("Зоркан"));
+    // Drawn in memory first, so that only a whole protocol reaches the file, and an
+    // earlier one stays as it was when the disk fails.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                              QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Зоркан"));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw cannotSave(path);
+            throw cannotSave(path, writeFailureReason(0));
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-        paintProbeReport(painter, QRectF(0, 0, page.width(), page.height()), report);
+        paint(painter, QRectF(0, 0, page.width(), page.height()));
         painter.end();
     }
-    // QPdfWriter reports no failure of its own: a file that is not there was not written.
-    if (!QFile::exists(path) || QFile(path).size() == 0)
-        throw cannotSave(path);
+    if (const QString reason = replaceFileWhole(path, pdf.data()); !reason.isEmpty())
+        throw cannotSave(path, reason);
+}
+
+void saveProtocolPdf(const QString &path, const ProbeReport &report)
+{
+    savePdfPage(path, report.title, 18, [&](QPainter &painter, const QRectF &page) {
+        paintProbeReport(painter, page, report);
+    });
 }
 
 } // namespace zorkan
