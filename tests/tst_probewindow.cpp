@@ -200,6 +200,8 @@ private slots:
             fixture.enterName(probe, QStringLiteral("Клава"));
             QTest::keyClick(probe, Qt::Key_Space);
             ProbeBoard *board = probe->board;
+            ProbeFixture::keepActive(probe);
+            QVERIFY(board->hasFocus());
             const QColor ring = board->palette().color(QPalette::Highlight);
             const auto ringAt = [&](int cell) {
                 const QImage image = board->grab().toImage();

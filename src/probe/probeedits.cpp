@@ -100,14 +100,14 @@ QByteArray probesSummary(const std::vector<Probe> &probes, const QStringList &pe
 {
     // A byte order mark, so that a spreadsheet takes the names for UTF-8.
     QByteArray csv = "\xEF\xBB\xBF";
-    csv += QStringLiteral("имя,дата,проба,T1,T2,T3,T4,T5,ошибки числа,ошибки цвета,ЭР,ВР,ПУ,"
+    csv += QStringLiteral("имя,класс,дата,проба,T1,T2,T3,T4,T5,ошибки числа,ошибки цвета,ЭР,ВР,ПУ,"
                           "время переключения,цена шага\n")
                .toUtf8();
     for (const Probe &probe : probes) {
         if (!people.contains(probe.name) || !isWholeProbe(probe))
             continue;
         const LocalMoment finished = localMoment(probe.finishedUtc, probe.utcOffsetSeconds);
-        QByteArray line = nameField(probe.name) + ',';
+        QByteArray line = nameField(probe.name) + ',' + nameField(probe.group) + ',';
         line += QString::asprintf("%04d-%02d-%02d %02d:%02d", finished.date.year(),
                                   finished.date.month(), finished.date.day(),
                                   finished.secondsOfDay / 3600, finished.secondsOfDay / 60 % 60)

@@ -10,7 +10,10 @@ namespace zorkan {
 
 namespace {
 
+// A probe's fields; the group and the examiner after them only where either was given,
+// so that lines written before them read as they are.
 constexpr int FieldCount = 7;
+constexpr int FieldCountWithDetails = 9;
 constexpr char TableSeparator = '/';
 
 bool isDigit(char c)
@@ -177,9 +180,24 @@ void readRecord(QByteArrayView bytes, qsizetype start, Record &record)
 
 std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
 {
-    if (fields.size() != size_t(FieldCount))
+    if (fields.size() != size_t(FieldCount) && fields.size() != size_t(FieldCountWithDetails))
         return std::nullopt;
     Probe probe;
+    if (fields.size() == size_t(FieldCountWithDetails)) {
+        const auto detail = [](QByteArrayView field) -> std::optional<QString> {
+            const QByteArrayView text = field.sliced(field.startsWith('\'') ? 1 : 0);
+            QString value = QString::fromUtf8(text);
+            if (!value.isEmpty() && (!isProbeName(value) || value.toUtf8() != text))
+                return std::nullopt;
+            return value;
+        };
+        const auto group = detail(fields[7]);
+        const auto examiner = detail(fields[8]);
+        if (!group || !examiner)
+            return std::nullopt;
+        probe.group = *group;
+        probe.examiner = *examiner;
+    }
     const auto finished = finishedTimeValue(fields[0]);
     if (!finished)
         return std::nullopt;
@@ -264,7 +282,7 @@ template <typename Found>
 void forEachProbe(QByteArrayView bytes, Found found, const PersonFilter *person = nullptr)
 {
     Record record;
-    record.unquoted.reserve(FieldCount + 1);
+    record.unquoted.reserve(FieldCountWithDetails + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype lineEnd = bytes.indexOf('\n', start);
@@ -339,6 +357,8 @@ QByteArray encodeProbeLine(const Probe &probe)
             line += QByteArray::number(found[i]);
         }
     }
+    if (!probe.group.isEmpty() || !probe.examiner.isEmpty())
+        line += ',' + nameField(probe.group) + ',' + nameField(probe.examiner);
     return line + '\n';
 }
 

@@ -15,7 +15,8 @@
 namespace zorkan {
 
 // The file's first line.
-constexpr char ProbesHeader[] = "finished,name,kind,seconds,misses,colour_misses,found_ms";
+constexpr char ProbesHeader[] =
+    "finished,name,kind,seconds,misses,colour_misses,found_ms,group,examiner";
 
 // Limits of a line the reader accepts: beyond them a line is a hand edit or garbage.
 constexpr int MaxProbeMilliseconds = 999'999'999;

@@ -288,6 +288,8 @@ void ProbeWindow::nameConfirmed()
     if (!zorkan::isProbeName(name))
         return;
     m_probe.name = name;
+    m_probe.group = groupBox->text().trimmed();
+    m_probe.examiner = examinerBox->text().trimmed();
     // Enter or «Далее» with the list of names open leaves it over the next page.
     nameCompleter->popup()->hide();
     if (!m_settingsFile.isEmpty()) {
@@ -395,9 +397,7 @@ void ProbeWindow::finishProbe()
         }
     }
     probes.push_back(m_probe);
-    zorkan::ProbeReport report = zorkan::probeReport(probes, probes.size() - 1);
-    report.details = zorkan::protocolDetailsText(groupBox->text(), examinerBox->text());
-    resultView->setReport(report);
+    resultView->setReport(zorkan::probeReport(probes, probes.size() - 1));
     m_pages->setCurrentIndex(ResultPage);
 }
 
