@@ -2,6 +2,8 @@
 // Renaming a person, deleting one probe and the summary for a spreadsheet, each against
 // a probes file written by hand: only the lines meant change, all or nothing.
 #include "filesupport.h"
+#include "flash/flashformat.h"
+#include "flashsupport.h"
 #include "probe/probeedits.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
@@ -63,6 +65,10 @@ const QByteArray Boris = gorbovLine("2026-12-15T10:00:00+03:00", "\"Борис, 
 const QByteArray Anna2 =
     schulteLine("2026-12-16T09:41:07+03:00", "Анна", {500, 500, 500, 500, 500}).chopped(1) +
     ",5Б,Петрова И. В.\n";
+// A flash probe of Анна's, whose line has a layout of its own.
+const QByteArray AnnaFlash = zorkan::encodeFlashLine(
+    zorkan::testing::flashProbe(QStringLiteral("Анна"), zorkan::testing::EightReversals,
+                                zorkan::testing::GivesUp, zorkan::testing::GivesUp, 1765900000));
 const QByteArray Formula =
     schulteLine("2026-12-17T08:05:00+03:00", "'=Ян", {300, 300, 300, 300, 300});
 
@@ -70,7 +76,7 @@ struct EditFixture
 {
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("probes.csv"));
-    QByteArray bytes = FileHeader + Anna1 + Garbage + Boris + Anna2 + Formula;
+    QByteArray bytes = FileHeader + Anna1 + Garbage + Boris + AnnaFlash + Anna2 + Formula;
 
     EditFixture() { writeFile(path, bytes); }
 };
@@ -99,17 +105,21 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QByteArray, field);
         EditFixture fixture;
-        QCOMPARE(zorkan::renameProbePerson(fixture.path, QStringLiteral("Анна"), to), 2);
-        QByteArray expected = FileHeader + QByteArray(Anna1).replace(",Анна,", ',' + field + ',') +
-                              Garbage + Boris +
-                              QByteArray(Anna2).replace(",Анна,", ',' + field + ',') + Formula;
+        // Her tables and her flash probe alike.
+        QCOMPARE(zorkan::renameProbePerson(fixture.path, QStringLiteral("Анна"), to), 3);
+        const auto renamed = [&](const QByteArray &line) {
+            return QByteArray(line).replace(",Анна,", ',' + field + ',');
+        };
+        QByteArray expected = FileHeader + renamed(Anna1) + Garbage + Boris + renamed(AnnaFlash) +
+                              renamed(Anna2) + Formula;
         QCOMPARE(fileContents(fixture.path), expected);
         const auto probes = zorkan::readProbes(fixture.path).probes;
         QCOMPARE(probes.size(), size_t(4));
         QCOMPARE(probes[0].name, to);
         QCOMPARE(probes[2].name, to);
         // Back again: the file as it was.
-        QCOMPARE(zorkan::renameProbePerson(fixture.path, to, QStringLiteral("Анна")), 2);
+        QCOMPARE(zorkan::decodeFlashProbes(fileContents(fixture.path)).front().name, to);
+        QCOMPARE(zorkan::renameProbePerson(fixture.path, to, QStringLiteral("Анна")), 3);
         QCOMPARE(fileContents(fixture.path), fixture.bytes);
     }
 
@@ -138,9 +148,10 @@ private slots:
         const auto probes = zorkan::readProbes(fixture.path).probes;
         QCOMPARE(probes.size(), size_t(4));
         zorkan::deleteProbe(fixture.path, probes[1]);
-        QCOMPARE(fileContents(fixture.path), FileHeader + Anna1 + Garbage + Anna2 + Formula);
+        QCOMPARE(fileContents(fixture.path),
+                 FileHeader + Anna1 + Garbage + AnnaFlash + Anna2 + Formula);
         zorkan::deleteProbe(fixture.path, probes[2]);
-        QCOMPARE(fileContents(fixture.path), FileHeader + Anna1 + Garbage + Formula);
+        QCOMPARE(fileContents(fixture.path), FileHeader + Anna1 + Garbage + AnnaFlash + Formula);
         const QByteArray before = fileContents(fixture.path);
         QVERIFY(errorFrom([&] {
                     zorkan::deleteProbe(fixture.path, probes[2]);

@@ -424,7 +424,8 @@ void gatherProbePeople(QByteArrayView bytes, std::set<QString> &people,
 }
 
 void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
-                        const std::function<bool(const std::vector<QByteArrayView> &)> &take)
+                        const std::function<bool(const std::vector<QByteArrayView> &fields,
+                                                 qsizetype begin, qsizetype end)> &take)
 {
     Record record;
     qsizetype start = 0;
@@ -437,8 +438,8 @@ void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
             start = lineEnd + 1;
             continue;
         }
-        const bool taken =
-            record.fields.size() > 2 && record.fields[2] == kind && take(record.fields);
+        const bool taken = record.fields.size() > 2 && record.fields[2] == kind &&
+                           take(record.fields, start, record.next);
         if (!taken && record.next > lineEnd + 1 && lineEnd >= 0) {
             start = lineEnd + 1;
             continue;

@@ -73,8 +73,10 @@ void gatherProbePeople(QByteArrayView bytes, std::set<QString> &people,
 // never closed costs only its first line). take returns whether the fields made a line
 // of that kind; a record over several lines that made none leaves its lines after the
 // first to be read as records of their own. For lines that other kinds of probe keep in
-// the same file, in a layout of their own.
+// the same file, in a layout of their own. begin and end are the bytes the record takes,
+// its line end with it.
 void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
-                        const std::function<bool(const std::vector<QByteArrayView> &)> &take);
+                        const std::function<bool(const std::vector<QByteArrayView> &fields,
+                                                 qsizetype begin, qsizetype end)> &take);
 
 } // namespace zorkan
