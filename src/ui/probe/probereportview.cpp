@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPageSize>
 #include <QPainter>
@@ -332,14 +333,19 @@ void ProbeReportView::fitPage()
     const QSizeF area(room.width() - 2 * PageMargin, room.height() - 2 * PageMargin);
     const auto [scale, fitted] =
         m_report.title.isEmpty() ? std::pair<double, int>(0, 0) : zorkan::reportFit(area, m_report);
-    if (m_report.title.isEmpty() || scale >= 1) {
+    // On screen the page's smallest text is never smaller than the window's own, whatever
+    // the desktop's type size.
+    const double least =
+        std::max(1.0, double(QFontInfo(font()).pixelSize()) / zorkan::ReportSmallestPixelSize);
+    if (m_report.title.isEmpty() || scale >= least) {
         m_page->setPageLayout(fitted, scale);
         m_page->resize(room);
         return;
     }
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int width = zorkan::reportWidthFor(room.width() - scrollBar - 2 * PageMargin);
-    m_page->setPageLayout(width, 1);
-    m_page->resize(std::max(room.width() - scrollBar, width + 2 * PageMargin),
-                   zorkan::reportLayoutHeight(m_report, width) + 2 * PageMargin);
+    const int width =
+        zorkan::reportWidthFor(int((room.width() - scrollBar - 2 * PageMargin) / least));
+    m_page->setPageLayout(width, least);
+    m_page->resize(std::max(room.width() - scrollBar, int(width * least) + 2 * PageMargin),
+                   int(zorkan::reportLayoutHeight(m_report, width) * least) + 2 * PageMargin);
 }
