@@ -5,6 +5,7 @@
 #include "record/wholefile.h"
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -333,10 +334,10 @@ void ProbeReportView::fitPage()
     const QSizeF area(room.width() - 2 * PageMargin, room.height() - 2 * PageMargin);
     const auto [scale, fitted] =
         m_report.title.isEmpty() ? std::pair<double, int>(0, 0) : zorkan::reportFit(area, m_report);
-    // On screen the page's smallest text is never smaller than the window's own, whatever
-    // the desktop's type size.
-    const double least =
-        std::max(1.0, double(QFontInfo(font()).pixelSize()) / zorkan::ReportSmallestPixelSize);
+    // On screen the page's smallest text is never smaller than the application's type,
+    // which the status line shows, whatever the desktop's type size.
+    const double least = std::max(1.0, double(QFontInfo(QApplication::font()).pixelSize()) /
+                                           zorkan::ReportSmallestPixelSize);
     if (m_report.title.isEmpty() || scale >= least) {
         m_page->setPageLayout(fitted, scale);
         m_page->resize(room);
