@@ -8,6 +8,7 @@
 #include "widgetsupport.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -46,10 +47,22 @@ struct ProbeFixture : WindowFixture
         QTest::mouseClick(probe->board, Qt::LeftButton, {}, probe->board->cellRect(cell).center());
     }
 
+    // Keys go to the active window's focus. The offscreen platform activates every window
+    // it shows, a list of names popping up under the name box among them, and a busy
+    // machine may deliver that late: the probe's window is made active again first.
+    static void keepActive(ProbeWindow *probe)
+    {
+        if (QApplication::activeWindow() == probe)
+            return;
+        probe->activateWindow();
+        QTest::qWaitFor([probe] { return QApplication::activeWindow() == probe; }, 2000);
+    }
+
     // Takes a cell by keyboard: the arrows right and down to it, then Space or Enter.
     static void pressCell(ProbeWindow *probe, int cell, Qt::Key key)
     {
         ProbeBoard *board = probe->board;
+        keepActive(probe);
         QVERIFY(board->hasFocus());
         const int side = probe->run()->sheet().side;
         const int from = board->keyboardCell() - 1;

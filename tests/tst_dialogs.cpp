@@ -597,6 +597,8 @@ private slots:
         QCOMPARE(form.statusText(), QStringLiteral("Рекорд не установлен"));
     }
 
+    // What the file cannot hold is left out of what is typed or pasted, the rest kept,
+    // and the note under the buttons says what and why.
     void nameBoxRefusesWhatTheFileCannotHold()
     {
         WindowFixture fixture;
@@ -604,35 +606,93 @@ private slots:
         QVERIFY(showActive(dialog));
         dialog.Edit1->clear();
         typeText(dialog.Edit1, QStringLiteral("Ян"));
+        QVERIFY(dialog.leftOutNote->isHidden());
         typeText(dialog.Edit1, QStringLiteral("中Ω"));
         QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ян"));
+        QVERIFY(dialog.leftOutNote->isVisible());
+        // Typed one at a time: the note names the last.
+        QVERIFY(dialog.leftOutNote->text().contains(QStringLiteral("«Ω»")));
+        QVERIFY(dialog.leftOutNote->text().contains(QStringLiteral("Windows-1251")));
+        QVERIFY(dialog.leftOutNote->geometry().bottom() < dialog.height());
         dialog.Edit1->insert(QStringLiteral("a\nb"));
-        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ян"));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Янab"));
+        QVERIFY(dialog.leftOutNote->text().contains(QStringLiteral("перенос строки")));
         dialog.Edit1->insert(QStringLiteral("ё №1"));
-        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Янё №1"));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Янabё №1"));
     }
 
     // Control characters come only from a file edited by hand: typed or pasted they are
-    // refused, and a stored name's are preset as spaces, which confirming stores.
+    // left out, and a stored name's are preset as spaces, which confirming stores.
     void nameBoxRefusesControlCharacters_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("tab") << QStringLiteral("a\tb");
-        QTest::newRow("escape") << QStringLiteral("a\x1b");
-        QTest::newRow("NUL") << QStringLiteral("a\0b");
-        QTest::newRow("DEL") << QStringLiteral("a\x7f");
-        QTest::newRow("C1 control") << QStringLiteral("a\u0085");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("tab") << QStringLiteral("a\tb") << "Янab";
+        QTest::newRow("escape") << QStringLiteral("a\x1b")
+                                << "Ян"
+                                   "a";
+        QTest::newRow("NUL") << QStringLiteral("a\0b") << "Янab";
+        QTest::newRow("DEL") << QStringLiteral("a\x7f")
+                             << "Ян"
+                                "a";
+        QTest::newRow("C1 control") << QStringLiteral("a\u0085")
+                                    << "Ян"
+                                       "a";
     }
     void nameBoxRefusesControlCharacters()
     {
         QFETCH(QString, text);
+        QFETCH(QString, kept);
         WindowFixture fixture;
         TForm4 dialog(*fixture.window);
         QVERIFY(showActive(dialog));
         dialog.Edit1->clear();
         typeText(dialog.Edit1, QStringLiteral("Ян"));
         dialog.Edit1->insert(text);
-        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ян"));
+        QCOMPARE(dialog.Edit1->text(), kept);
+        QVERIFY(dialog.leftOutNote->isVisible());
+    }
+
+    // A paste that the file cannot hold at all, over the preset holder's selected name,
+    // leaves the box empty, so Enter credits nobody, and says why.
+    void refusedPasteNeverLeavesThePresetHolder_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("right to left") << QStringLiteral("שלום") << "«שלום»";
+        QTest::newRow("emoji") << QStringLiteral("😀") << "«😀»";
+        QTest::newRow("line break") << QStringLiteral("\n") << "перенос строки";
+        QTest::newRow("direction mark") << QStringLiteral("\u200f") << "невидимые знаки";
+    }
+    void refusedPasteNeverLeavesThePresetHolder()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, named);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        form.game().RecordName = QStringLiteral("Петя");
+        form.game().RecordTime = QStringLiteral("12.3");
+        TForm4 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->selectAll();
+        dialog.Edit1->insert(pasted);
+        QCOMPARE(dialog.Edit1->text(), QString());
+        QVERIFY(dialog.leftOutNote->text().contains(named));
+        QTest::keyClick(dialog.Edit1, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!QFile::exists(fixture.recordFile));
+    }
+
+    // A letter and a combining mark that Windows-1251 holds as one letter is kept.
+    void combinedLetterIsKept()
+    {
+        WindowFixture fixture;
+        TForm4 dialog(*fixture.window);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->clear();
+        dialog.Edit1->insert(QStringLiteral("Ии\u0306"));
+        QCOMPARE(dialog.Edit1->text(), QStringLiteral("Ий"));
+        QVERIFY(dialog.leftOutNote->isHidden());
     }
 
     void nameWithControlCharactersIsPresetWithSpaces()

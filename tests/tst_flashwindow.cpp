@@ -15,6 +15,7 @@
 #include "ui/flash/flashreportview.h"
 #include "ui/flash/flashwindow.h"
 #include "ui/probe/probestab.h"
+#include "waitlimits.h"
 #include "widgetsupport.h"
 
 #include <QAction>
@@ -306,6 +307,8 @@ private slots:
             QSKIP("needs a real X server: scripts/ci-x11.sh runs it under Xvfb");
         FlashFixture fixture;
         QVERIFY(fixture.show());
+        // The check's frames and the trials' crosses, exposures and masks take real time.
+        const zorkan::testing::LongerModalWindowLimit realTime(40000);
         QString refusal;
         QString page;
         bool played = false;

@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("negative misses")
             << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12.3,-2") << none;
         QTest::newRow("blank in a number")
-            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60, 12.3,2") << none;
+            << QByteArray("2026-12-15T09:41:07+03:00,6,4,85,60,12 .3,2") << none;
         QTest::newRow("11 columns")
             << QByteArray("2026-12-15T09:41:07+03:00,11,4,85,60,12.3,2") << none;
         QTest::newRow("2 rows") << QByteArray("2026-12-15T09:41:07+03:00,6,2,85,60,12.3,2") << none;

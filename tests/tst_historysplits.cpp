@@ -116,7 +116,6 @@ private slots:
             << moments << cells << QByteArray("5.3") << false;
         QTest::newRow("two blanks") << QByteArray("310  750 1200 1800 2300 2900 3400 3800 4213")
                                     << cells << QByteArray("4.2") << false;
-        QTest::newRow("blank at the end") << moments + " " << cells << QByteArray("4.2") << false;
         QTest::newRow("sign") << QByteArray("+310 750 1200 1800 2300 2900 3400 3800 4213") << cells
                               << QByteArray("4.2") << false;
         QTest::newRow("ten digits")

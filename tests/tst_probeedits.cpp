@@ -2,6 +2,8 @@
 // Renaming a person, deleting one probe and the summary for a spreadsheet, each against
 // a probes file written by hand: only the lines meant change, all or nothing.
 #include "filesupport.h"
+#include "flash/flashformat.h"
+#include "flashsupport.h"
 #include "probe/probeedits.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
@@ -59,8 +61,14 @@ const QByteArray Anna1 =
     schulteLine("2026-12-15T09:41:07+03:00", "Анна", {400, 420, 440, 460, 480});
 const QByteArray Garbage = "written by hand, not a probe\n";
 const QByteArray Boris = gorbovLine("2026-12-15T10:00:00+03:00", "\"Борис, 5 \"\"Б\"\"\"");
+// With the class and the examiner after the found moments.
 const QByteArray Anna2 =
-    schulteLine("2026-12-16T09:41:07+03:00", "Анна", {500, 500, 500, 500, 500});
+    schulteLine("2026-12-16T09:41:07+03:00", "Анна", {500, 500, 500, 500, 500}).chopped(1) +
+    ",5Б,Петрова И. В.\n";
+// A flash probe of Анна's, whose line has a layout of its own.
+const QByteArray AnnaFlash = zorkan::encodeFlashLine(
+    zorkan::testing::flashProbe(QStringLiteral("Анна"), zorkan::testing::EightReversals,
+                                zorkan::testing::GivesUp, zorkan::testing::GivesUp, 1765900000));
 const QByteArray Formula =
     schulteLine("2026-12-17T08:05:00+03:00", "'=Ян", {300, 300, 300, 300, 300});
 
@@ -68,7 +76,7 @@ struct EditFixture
 {
     QTemporaryDir folder;
     QString path = folder.filePath(QStringLiteral("probes.csv"));
-    QByteArray bytes = FileHeader + Anna1 + Garbage + Boris + Anna2 + Formula;
+    QByteArray bytes = FileHeader + Anna1 + Garbage + Boris + AnnaFlash + Anna2 + Formula;
 
     EditFixture() { writeFile(path, bytes); }
 };
@@ -97,17 +105,21 @@ private slots:
         QFETCH(QString, to);
         QFETCH(QByteArray, field);
         EditFixture fixture;
-        QCOMPARE(zorkan::renameProbePerson(fixture.path, QStringLiteral("Анна"), to), 2);
-        QByteArray expected = FileHeader + QByteArray(Anna1).replace(",Анна,", ',' + field + ',') +
-                              Garbage + Boris +
-                              QByteArray(Anna2).replace(",Анна,", ',' + field + ',') + Formula;
+        // Her tables and her flash probe alike.
+        QCOMPARE(zorkan::renameProbePerson(fixture.path, QStringLiteral("Анна"), to), 3);
+        const auto renamed = [&](const QByteArray &line) {
+            return QByteArray(line).replace(",Анна,", ',' + field + ',');
+        };
+        QByteArray expected = FileHeader + renamed(Anna1) + Garbage + Boris + renamed(AnnaFlash) +
+                              renamed(Anna2) + Formula;
         QCOMPARE(fileContents(fixture.path), expected);
         const auto probes = zorkan::readProbes(fixture.path).probes;
         QCOMPARE(probes.size(), size_t(4));
         QCOMPARE(probes[0].name, to);
         QCOMPARE(probes[2].name, to);
         // Back again: the file as it was.
-        QCOMPARE(zorkan::renameProbePerson(fixture.path, to, QStringLiteral("Анна")), 2);
+        QCOMPARE(zorkan::decodeFlashProbes(fileContents(fixture.path)).front().name, to);
+        QCOMPARE(zorkan::renameProbePerson(fixture.path, to, QStringLiteral("Анна")), 3);
         QCOMPARE(fileContents(fixture.path), fixture.bytes);
     }
 
@@ -136,9 +148,10 @@ private slots:
         const auto probes = zorkan::readProbes(fixture.path).probes;
         QCOMPARE(probes.size(), size_t(4));
         zorkan::deleteProbe(fixture.path, probes[1]);
-        QCOMPARE(fileContents(fixture.path), FileHeader + Anna1 + Garbage + Anna2 + Formula);
+        QCOMPARE(fileContents(fixture.path),
+                 FileHeader + Anna1 + Garbage + AnnaFlash + Anna2 + Formula);
         zorkan::deleteProbe(fixture.path, probes[2]);
-        QCOMPARE(fileContents(fixture.path), FileHeader + Anna1 + Garbage + Formula);
+        QCOMPARE(fileContents(fixture.path), FileHeader + Anna1 + Garbage + AnnaFlash + Formula);
         const QByteArray before = fileContents(fixture.path);
         QVERIFY(errorFrom([&] {
                     zorkan::deleteProbe(fixture.path, probes[2]);
@@ -184,22 +197,22 @@ private slots:
         QCOMPARE(lines.size(), 6);
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
         QCOMPARE(QString::fromUtf8(lines[0].mid(3)),
-                 QStringLiteral("имя,дата,проба,T1,T2,T3,T4,T5,ошибки числа,ошибки цвета,ЭР,"
-                                "ВР,ПУ,время переключения,цена шага"));
+                 QStringLiteral("имя,класс,дата,проба,T1,T2,T3,T4,T5,ошибки числа,ошибки "
+                                "цвета,ЭР,ВР,ПУ,время переключения,цена шага"));
         // ЭР (40 + 42 + 44 + 46 + 48) / 5 = 44; ВР 40 / 44 = 0,909; ПУ 46 / 44 = 1,045.
         QCOMPARE(QString::fromUtf8(lines[1]),
-                 QStringLiteral("Анна,2026-12-15 09:41,Шульте,40.0,42.0,44.0,46.0,48.0,1,0,"
+                 QStringLiteral("Анна,,2026-12-15 09:41,Шульте,40.0,42.0,44.0,46.0,48.0,1,0,"
                                 "44.0,0.91,1.05,,"));
         // Switching 80 - 58 = 22; step cost 78 / 48 - (28 + 26) / 47 = 1,625 - 1,149 =
         // 0,476 s.
         QCOMPARE(QString::fromUtf8(lines[2]),
-                 QStringLiteral("\"Борис, 5 \"\"Б\"\"\",2026-12-15 10:00,Горбов,30.0,28.0,80.0,,,"
+                 QStringLiteral("\"Борис, 5 \"\"Б\"\"\",,2026-12-15 10:00,Горбов,30.0,28.0,80.0,,,"
                                 "3,2,,,,22.0,0.48"));
         QCOMPARE(QString::fromUtf8(lines[3]),
-                 QStringLiteral("Анна,2026-12-16 09:41,Шульте,50.0,50.0,50.0,50.0,50.0,1,0,"
+                 QStringLiteral("Анна,5Б,2026-12-16 09:41,Шульте,50.0,50.0,50.0,50.0,50.0,1,0,"
                                 "50.0,1.00,1.00,,"));
         QCOMPARE(QString::fromUtf8(lines[4]),
-                 QStringLiteral("'=Ян,2026-12-17 08:05,Шульте,30.0,30.0,30.0,30.0,30.0,1,0,"
+                 QStringLiteral("'=Ян,,2026-12-17 08:05,Шульте,30.0,30.0,30.0,30.0,30.0,1,0,"
                                 "30.0,1.00,1.00,,"));
         QCOMPARE(lines[5], QByteArray());
         // Only the chosen.

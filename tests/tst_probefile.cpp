@@ -66,6 +66,37 @@ private slots:
         QCOMPARE(zorkan::decodeProbes(Header + line), std::vector<Probe>{gorbov});
     }
 
+    // The class and the examiner follow the found moments, escaped as the name is, and only
+    // where either was given: a line without them is as lines were before them.
+    void classAndExaminerFollowTheMoments_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("examiner");
+        QTest::addColumn<QByteArray>("ending");
+        QTest::newRow("neither") << ""
+                                 << "" << QByteArray("48000\n");
+        QTest::newRow("both") << "5Б"
+                              << "Петрова И. В." << QByteArray("48000,5Б,Петрова И. В.\n");
+        QTest::newRow("class only") << "5 «Б»"
+                                    << "" << QByteArray("48000,5 «Б»,\n");
+        QTest::newRow("examiner only") << ""
+                                       << "Петрова" << QByteArray("48000,,Петрова\n");
+        QTest::newRow("escaped") << "=1,2"
+                                 << "+7" << QByteArray("48000,\"'=1,2\",'+7\n");
+    }
+    void classAndExaminerFollowTheMoments()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, examiner);
+        QFETCH(QByteArray, ending);
+        Probe probe = schulteProbe("Анна", {412, 380, 395, 441, 480}, Finished);
+        probe.group = group;
+        probe.examiner = examiner;
+        const QByteArray line = zorkan::encodeProbeLine(probe);
+        QVERIFY2(line.endsWith(ending), line.right(40).constData());
+        QCOMPARE(zorkan::decodeProbes(Header + line), std::vector<Probe>{probe});
+    }
+
     // CSV quoting by RFC 4180, and an apostrophe before what a spreadsheet would take for
     // a formula; both read back as the name typed.
     void nameIsEscapedForSpreadsheets_data()
@@ -135,6 +166,10 @@ private slots:
         QByteArray badUtf8 = good;
         badUtf8.replace("Анна", "\xd0\xd0");
         QTest::newRow("no UTF-8") << badUtf8;
+        QTest::newRow("a class without an examiner's field") << good.chopped(1) + ",5Б\n";
+        QTest::newRow("a field after the examiner") << good.chopped(1) + ",5Б,Петрова,\n";
+        QTest::newRow("a class with a tab") << good.chopped(1) + ",\"5\tБ\",\n";
+        QTest::newRow("a class with a blank at its end") << good.chopped(1) + ",5Б ,\n";
     }
     void damagedLinesAreSkipped()
     {

@@ -337,6 +337,12 @@ private slots:
         QCOMPARE(dialogs, 2);
         const std::vector<zorkan::Probe> probes = zorkan::readProbes(fixture.probesFile).probes;
         QCOMPARE(probes.size(), size_t(2));
+        // Kept with each probe, so that a protocol saved later from the Пробы tab names them.
+        for (const zorkan::Probe &probe : probes) {
+            QCOMPARE(probe.group, QStringLiteral("5 «Б»"));
+            QCOMPARE(probe.examiner, QStringLiteral("М. П. Иванова"));
+        }
+        QCOMPARE(zorkan::probeReport(probes, 1).details, details);
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(firstFolder,

@@ -188,21 +188,40 @@ private slots:
 
     // At 640 x 480 the window fits, the list's rows are whole on hover, and the result
     // page keeps its size and scrolls.
+    // At the desktop's type size, and at a larger one such as a compositor's may be.
+    void smallScreenScrollsTheResult_data()
+    {
+        QTest::addColumn<int>("typePixels");
+        QTest::newRow("the desktop's type") << 0;
+        QTest::newRow("type of 16 pixels") << 16;
+    }
     void smallScreenScrollsTheResult()
     {
+        QFETCH(int, typePixels);
+        const QFont desktop = QApplication::font();
+        QFont type = desktop;
+        if (typePixels > 0)
+            type.setPixelSize(typePixels);
+        QApplication::setFont(type);
+        const auto restore = qScopeGuard([&] { QApplication::setFont(desktop); });
         TabFixture fixture;
         fixture.dialog->resize(624, 440);
         QVERIFY(QTest::qWaitForWindowExposed(fixture.dialog.get()));
-        QVERIFY2(fixture.dialog->width() <= 624 && fixture.dialog->height() <= 440,
-                 qPrintable(QStringLiteral("%1 x %2")
-                                .arg(fixture.dialog->width())
-                                .arg(fixture.dialog->height())));
+        // At the desktop's type the whole window fits a 640 x 480 screen; larger type
+        // makes every window larger.
+        if (typePixels == 0)
+            QVERIFY2(fixture.dialog->width() <= 624 && fixture.dialog->height() <= 440,
+                     qPrintable(QStringLiteral("%1 x %2")
+                                    .arg(fixture.dialog->width())
+                                    .arg(fixture.dialog->height())));
         ProbeReportView *view = fixture.tab->resultView;
         QVERIFY(view->scrolls());
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
         // Its smallest text no smaller than the status line's, the application's font.
-        QCOMPARE(view->pageScale(), 1.0);
-        QVERIFY(zorkan::ReportSmallestPixelSize >= QFontInfo(QApplication::font()).pixelSize());
+        const int statusLine = QFontInfo(QApplication::font()).pixelSize();
+        QCOMPARE(view->pageScale(),
+                 std::max(1.0, double(statusLine) / zorkan::ReportSmallestPixelSize));
+        QVERIFY(view->pageScale() * zorkan::ReportSmallestPixelSize >= statusLine);
         QListWidget *list = fixture.tab->probeList;
         for (int row = 0; row < list->count(); ++row) {
             const QPoint at = list->visualItemRect(list->item(row)).center();

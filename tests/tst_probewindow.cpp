@@ -200,6 +200,8 @@ private slots:
             fixture.enterName(probe, QStringLiteral("Клава"));
             QTest::keyClick(probe, Qt::Key_Space);
             ProbeBoard *board = probe->board;
+            ProbeFixture::keepActive(probe);
+            QVERIFY(board->hasFocus());
             const QColor ring = board->palette().color(QPalette::Highlight);
             const auto ringAt = [&](int cell) {
                 const QImage image = board->grab().toImage();
@@ -476,13 +478,20 @@ private slots:
     void protocolLeavesAllButARegularFileAlone_data()
     {
         QTest::addColumn<QString>("target");
-        for (const char *target :
-             {"fifo", "link to fifo", "links to fifo", "folder", "link to folder"})
-            QTest::newRow(target) << QString::fromLatin1(target);
+        QTest::addColumn<QString>("reason");
+        const QString notAFile = QStringLiteral("на этом месте не обычный файл");
+        const QString folder = QStringLiteral("на этом месте папка");
+        for (const auto &[target, reason] : {std::pair{"fifo", notAFile},
+                                             {"link to fifo", notAFile},
+                                             {"links to fifo", notAFile},
+                                             {"folder", folder},
+                                             {"link to folder", folder}})
+            QTest::newRow(target) << QString::fromLatin1(target) << reason;
     }
     void protocolLeavesAllButARegularFileAlone()
     {
         QFETCH(QString, target);
+        QFETCH(QString, reason);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("протокол.pdf"));
         const QString elsewhere = folder.filePath(QStringLiteral("elsewhere"));
@@ -497,7 +506,8 @@ private slots:
             error = zorkan::testing::errorFrom(
                 [&] { zorkan::saveProtocolPdf(path, zorkan::probeReport(probes, 0)); });
         }
-        QCOMPARE(error, QStringLiteral("Не удалось сохранить протокол в %1").arg(path));
+        QCOMPARE(error, QStringLiteral("Не удалось сохранить протокол в %1: %2")
+                            .arg(zorkan::unbrokenQuotedPath(path), reason));
         QCOMPARE(entriesOf(folder.path()) + entriesOf(elsewhere), before);
     }
 
@@ -513,11 +523,12 @@ private slots:
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(pdf.count("/Type /Page\n"), 1);
         QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("folder.pdf"))));
+        // Word joiners keep the path on one line.
         QCOMPARE(zorkan::testing::errorFrom([&] {
                      zorkan::saveProtocolPdf(folder.filePath(QStringLiteral("folder.pdf")),
                                              zorkan::probeReport(probes, 0));
-                 }),
-                 QStringLiteral("Не удалось сохранить протокол в %1")
+                 }).remove(QChar(0x2060)),
+                 QStringLiteral("Не удалось сохранить протокол в %1: на этом месте папка")
                      .arg(folder.filePath(QStringLiteral("folder.pdf"))));
     }
 };

@@ -210,6 +210,25 @@ private slots:
         TForm4 dialog(form);
         QCOMPARE(dialog.pos(), QPoint(449, 343));
     }
+
+    // The note on a name left out grows the new-record dialog; on a 640 x 480 screen it
+    // still ends above the screen's bottom.
+    void newRecordNoteKeepsTheDialogOnTheScreen()
+    {
+        const QRect area = screenNamed(QStringLiteral("small"))->availableGeometry();
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        form.move(area.topLeft() + QPoint(40, 20));
+        QVERIFY(fixture.show());
+        QTRY_COMPARE(form.screen()->name(), QStringLiteral("small"));
+        TForm4 dialog(form);
+        dialog.show();
+        const QRect before = dialog.frameGeometry();
+        dialog.Edit1->insert(QStringLiteral("😀 中文 שלום\n\t\u200f\u0301"));
+        QVERIFY(dialog.leftOutNote->isVisible());
+        QVERIFY(dialog.frameGeometry().height() > before.height());
+        QVERIFY(area.contains(dialog.frameGeometry()));
+    }
 };
 
 ZORKAN_TEST_CLASS(tst_screens, ScreensTest)

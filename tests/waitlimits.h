@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -63,6 +64,24 @@ private:
 };
 
 #ifdef ZORKAN_WIDGET_TESTS
+// For as long as it lives, a window may stay modal for limitMs: a test that plays in real
+// time on a real screen (a probe's trials, each shown for its own frames) says so for its
+// own run only.
+class LongerModalWindowLimit
+{
+public:
+    explicit LongerModalWindowLimit(int limitMs) : m_previous(s_limitMs) { s_limitMs = limitMs; }
+    ~LongerModalWindowLimit() { s_limitMs = m_previous; }
+    LongerModalWindowLimit(const LongerModalWindowLimit &) = delete;
+    LongerModalWindowLimit &operator=(const LongerModalWindowLimit &) = delete;
+
+    static int limitMs() { return s_limitMs; }
+
+private:
+    static inline int s_limitMs = 0;
+    int m_previous;
+};
+
 // Fails the running test and closes any modal window (a dialog's exec(), an error box, a
 // question) that stays open past the limit: a test closes its dialogs within
 // milliseconds, and one that nobody closes would otherwise hold the test until it is
@@ -86,7 +105,7 @@ private:
             m_open.start();
             return;
         }
-        if (!modal || m_open.elapsed() < m_limitMs)
+        if (!modal || m_open.elapsed() < std::max(m_limitMs, LongerModalWindowLimit::limitMs()))
             return;
         const QString what =
             QStringLiteral("a modal %1 \"%2\" to be closed")

@@ -223,13 +223,23 @@ QByteArray encodeFlashLine(const FlashProbe &probe)
 std::vector<FlashProbe> decodeFlashProbes(QByteArrayView bytes)
 {
     std::vector<FlashProbe> probes;
-    forEachProbeRecord(bytes, FlashKindName, [&probes](const std::vector<QByteArrayView> &fields) {
-        std::optional<FlashProbe> probe = probeFromFields(fields);
-        if (probe)
-            probes.push_back(std::move(*probe));
-        return probe.has_value();
-    });
+    for (FlashLine &line : decodeFlashLines(bytes))
+        probes.push_back(std::move(line.probe));
     return probes;
+}
+
+std::vector<FlashLine> decodeFlashLines(QByteArrayView bytes)
+{
+    std::vector<FlashLine> lines;
+    forEachProbeRecord(
+        bytes, FlashKindName,
+        [&lines](const std::vector<QByteArrayView> &fields, qsizetype begin, qsizetype end) {
+            std::optional<FlashProbe> probe = probeFromFields(fields);
+            if (probe)
+                lines.push_back({std::move(*probe), begin, end});
+            return probe.has_value();
+        });
+    return lines;
 }
 
 } // namespace zorkan

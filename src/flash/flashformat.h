@@ -32,4 +32,16 @@ QByteArray encodeFlashLine(const FlashProbe &probe);
 // with the trials) is skipped.
 std::vector<FlashProbe> decodeFlashProbes(QByteArrayView bytes);
 
+// A flash probe read from the file's bytes, and the bytes its line takes, its line end
+// with it.
+struct FlashLine
+{
+    FlashProbe probe;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+// Every flash probe in the bytes with where its line lies, read as decodeFlashProbes reads.
+std::vector<FlashLine> decodeFlashLines(QByteArrayView bytes);
+
 } // namespace zorkan

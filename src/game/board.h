@@ -65,6 +65,11 @@ public:
     int Rows = DefaultRows;
     int CellCount = DefaultColumns * DefaultRows;
     std::array<int, MaxCells + 1> Numbers{};
+    // The record as the record file held it when last read or written: another copy of
+    // the program may store one in the meantime, and a tie with a record this copy has
+    // not seen goes to that one, which was there first.
+    QString SeenRecordName;
+    QString SeenRecordTime;
 
     // The settings and record a new window starts with, before the record file is read.
     // The default cell size comes from the width of the screen the window opens on.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "errors.h"
 
+#include <QTextBoundaryFinder>
+
 namespace zorkan {
 
 namespace {
@@ -93,6 +95,23 @@ QString quotedPath(const QString &path)
     const qsizetype kept = QuotedValueLength - 1;
     QString shown = head(path, kept / 2).toString() + Ellipsis;
     shown += tail(path, kept - kept / 2);
+    return shown;
+}
+
+QString unbrokenQuotedPath(const QString &path)
+{
+    const QString quoted = quotedPath(path);
+    QString shown;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, quoted);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at != -1 && at < quoted.size();
+         at = breaks.toNextBoundary()) {
+        shown += QStringView(quoted).sliced(from, at - from);
+        if (at > 0)
+            shown += QChar(0x2060);
+        from = at;
+    }
+    shown += QStringView(quoted).sliced(from);
     return shown;
 }
 

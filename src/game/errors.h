@@ -47,6 +47,10 @@ QString quotedValue(const QString &value);
 // end around "…", so the file's own name stays in view.
 QString quotedPath(const QString &path);
 
+// quotedPath with a word joiner (U+2060) at every place a line may break inside it, for a
+// message the error box wraps: a label breaks a path after "/" and "-", mid-folder.
+QString unbrokenQuotedPath(const QString &path);
+
 // The text with every control character (line breaks and tabs among them) shown as a
 // space, so a name stays on its one line.
 QString printableText(const QString &text);

@@ -161,6 +161,7 @@ void Game::showNextItem()
 
 void Game::RecordCheck()
 {
+    m_view.refreshRecord();
     const QString time = m_view.timeText();
     if (timeValue(time) > storedTimeValue(RecordTime))
         return;

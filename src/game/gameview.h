@@ -47,6 +47,11 @@ public:
 
     virtual void setStatusText(const QString &text) = 0;
 
+    // Brings the board's record up to the one stored now, where that is better: another
+    // copy of the program may have set one since it was read. Called as a finished game
+    // is compared with the record.
+    virtual void refreshRecord() {}
+
     // Congratulates the player and asks for a name; returns when the dialog closes.
     virtual void openNewRecordDialog() = 0;
 

@@ -279,6 +279,26 @@ struct GameLine
     QByteArrayView cells;
 };
 
+// A field as a spreadsheet may write it back: blanks around it, and the whole in double
+// quotes (RFC 4180). No game's field holds a comma, a quote or a line break, so a field
+// that needs the quotes for one is no game's and fails its own check.
+inline QByteArrayView bareField(QByteArrayView field)
+{
+    // The program's own fields, nearly every one read, start and end in neither.
+    if (field.isEmpty() || (field.front() > ' ' && field.front() != '"' && field.back() > ' '))
+        return field;
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t';
+    };
+    while (!field.isEmpty() && blank(field.front()))
+        field = field.sliced(1);
+    while (!field.isEmpty() && blank(field.back()))
+        field.chop(1);
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"')
+        field = field.sliced(1, field.size() - 2);
+    return field;
+}
+
 std::optional<GameLine> gameLine(QByteArrayView line)
 {
     if (line.endsWith('\r'))
@@ -297,7 +317,7 @@ std::optional<GameLine> gameLine(QByteArrayView line)
         const qsizetype end = comma ? comma - line.data() : line.size();
         if (count == FieldCount)
             return std::nullopt;
-        fields[count++] = line.sliced(start, end - start);
+        fields[count++] = bareField(line.sliced(start, end - start));
         if (!comma)
             break;
         start = end + 1;

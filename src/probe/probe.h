@@ -87,6 +87,10 @@ struct Probe
     QString name;
     ProbeKind kind = ProbeKind::Schulte;
     std::vector<ProbeTable> tables;
+    // The class or group and who examined, where they were given; kept so that a protocol
+    // saved later and the summary name them too.
+    QString group;
+    QString examiner;
 
     bool operator==(const Probe &) const = default;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "probeedits.h"
 
+#include "flash/flashformat.h"
 #include "game/errors.h"
 #include "history/historyformat.h"
 #include "history/keptfile.h"
@@ -9,6 +10,8 @@
 #include "record/regularfile.h"
 
 #include <QSaveFile>
+
+#include <map>
 
 namespace zorkan {
 
@@ -61,21 +64,31 @@ int renameProbePerson(const QString &path, const QString &from, const QString &t
         throw Error(QStringLiteral("Такое имя не подходит: оно пустое, слишком длинное или "
                                    "с пробелом в начале или в конце."));
     const QByteArray bytes = readWhole(path);
-    QByteArray renamed;
-    renamed.reserve(bytes.size());
-    qsizetype copied = 0;
-    int count = 0;
+    // Every kind's lines of the person, each written anew under the new name, in file order.
+    std::map<qsizetype, std::pair<qsizetype, QByteArray>> lines;
     for (ProbeLine &line : decodeProbeLines(bytes)) {
         if (line.probe.name != from)
             continue;
         line.probe.name = to;
-        renamed += QByteArrayView(bytes).sliced(copied, line.begin - copied);
-        renamed += encodeProbeLine(line.probe);
-        copied = line.end;
-        ++count;
+        lines.emplace(line.begin, std::pair{line.end, encodeProbeLine(line.probe)});
     }
-    if (count == 0)
+    for (FlashLine &line : decodeFlashLines(bytes)) {
+        if (line.probe.name != from)
+            continue;
+        line.probe.name = to;
+        lines.emplace(line.begin, std::pair{line.end, encodeFlashLine(line.probe)});
+    }
+    if (lines.empty())
         return 0;
+    QByteArray renamed;
+    renamed.reserve(bytes.size());
+    qsizetype copied = 0;
+    for (const auto &[begin, line] : lines) {
+        renamed += QByteArrayView(bytes).sliced(copied, begin - copied);
+        renamed += line.second;
+        copied = line.first;
+    }
+    const int count = int(lines.size());
     renamed += QByteArrayView(bytes).sliced(copied);
     if (!replaceWhole(path, renamed))
         throw cannotChange(path);
@@ -100,14 +113,14 @@ QByteArray probesSummary(const std::vector<Probe> &probes, const QStringList &pe
 {
     // A byte order mark, so that a spreadsheet takes the names for UTF-8.
     QByteArray csv = "\xEF\xBB\xBF";
-    csv += QStringLiteral("имя,дата,проба,T1,T2,T3,T4,T5,ошибки числа,ошибки цвета,ЭР,ВР,ПУ,"
+    csv += QStringLiteral("имя,класс,дата,проба,T1,T2,T3,T4,T5,ошибки числа,ошибки цвета,ЭР,ВР,ПУ,"
                           "время переключения,цена шага\n")
                .toUtf8();
     for (const Probe &probe : probes) {
         if (!people.contains(probe.name) || !isWholeProbe(probe))
             continue;
         const LocalMoment finished = localMoment(probe.finishedUtc, probe.utcOffsetSeconds);
-        QByteArray line = nameField(probe.name) + ',';
+        QByteArray line = nameField(probe.name) + ',' + nameField(probe.group) + ',';
         line += QString::asprintf("%04d-%02d-%02d %02d:%02d", finished.date.year(),
                                   finished.date.month(), finished.date.day(),
                                   finished.secondsOfDay / 3600, finished.secondsOfDay / 60 % 60)

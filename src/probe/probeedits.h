@@ -13,8 +13,8 @@
 
 namespace zorkan {
 
-// Files every probe of from under to instead, and returns how many. Only those lines
-// change; every other byte of the file stays as it was. The file is replaced whole,
+// Files every probe of from, of every kind, under to instead, and returns how many. Only those
+// lines change; every other byte of the file stays as it was. The file is replaced whole,
 // atomically (QSaveFile), so a failure leaves it as it was. Throws Error when to is no
 // name a probe may have, or the file cannot be read or replaced.
 int renameProbePerson(const QString &path, const QString &from, const QString &to);

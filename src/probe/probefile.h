@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace zorkan {
@@ -32,5 +34,28 @@ struct ProbesReading
     bool opened = true;
 };
 ProbesReading readProbes(const QString &path);
+
+// The last count probes of the person and kind in the file, oldest first, as readProbes
+// would find them: read back from the file's end in blocks, only as far as they go, so
+// that a long file costs a person with recent probes a few blocks and never more memory
+// than a block and the probes kept. Blocks are of blockBytes, larger where one line is.
+constexpr qint64 ProbesBlockBytes = 4 << 20;
+ProbesReading readLatestProbes(const QString &path, const QString &name, ProbeKind kind, int count,
+                               qint64 blockBytes = ProbesBlockBytes);
+
+// What the statistics window's probes tab needs first, read in blocks: every person
+// with a probe in the file, sorted, and the latest probe, if any.
+struct ProbesOverview
+{
+    std::set<QString> people;
+    std::optional<Probe> latest;
+    bool opened = true;
+};
+ProbesOverview readProbesOverview(const QString &path, qint64 blockBytes = ProbesBlockBytes);
+
+// Every probe of the person and kind, in file order, read in blocks: the memory a long
+// file costs is a block and that person's probes.
+ProbesReading readProbesOf(const QString &path, const QString &name, ProbeKind kind,
+                           qint64 blockBytes = ProbesBlockBytes);
 
 } // namespace zorkan

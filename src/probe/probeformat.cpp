@@ -4,12 +4,16 @@
 #include "history/historyformat.h"
 
 #include <array>
+#include <set>
 
 namespace zorkan {
 
 namespace {
 
+// A probe's fields; the group and the examiner after them only where either was given,
+// so that lines written before them read as they are.
 constexpr int FieldCount = 7;
+constexpr int FieldCountWithDetails = 9;
 constexpr char TableSeparator = '/';
 
 bool isDigit(char c)
@@ -176,9 +180,24 @@ void readRecord(QByteArrayView bytes, qsizetype start, Record &record)
 
 std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
 {
-    if (fields.size() != size_t(FieldCount))
+    if (fields.size() != size_t(FieldCount) && fields.size() != size_t(FieldCountWithDetails))
         return std::nullopt;
     Probe probe;
+    if (fields.size() == size_t(FieldCountWithDetails)) {
+        const auto detail = [](QByteArrayView field) -> std::optional<QString> {
+            const QByteArrayView text = field.sliced(field.startsWith('\'') ? 1 : 0);
+            QString value = QString::fromUtf8(text);
+            if (!value.isEmpty() && (!isProbeName(value) || value.toUtf8() != text))
+                return std::nullopt;
+            return value;
+        };
+        const auto group = detail(fields[7]);
+        const auto examiner = detail(fields[8]);
+        if (!group || !examiner)
+            return std::nullopt;
+        probe.group = *group;
+        probe.examiner = *examiner;
+    }
     const auto finished = finishedTimeValue(fields[0]);
     if (!finished)
         return std::nullopt;
@@ -228,16 +247,52 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
     return probe;
 }
 
+// Whether the line starting at bytes[start] may be a probe of the person (name as UTF-8)
+// and kind: false only when its bare name field or its kind says it is not. A quoted
+// name is left to the full reading.
+bool mayBeProbeOf(QByteArrayView bytes, qsizetype start, QByteArrayView name, QByteArrayView kind)
+{
+    const qsizetype nameStart = bytes.indexOf(',', start) + 1;
+    if (nameStart <= 0 || nameStart >= bytes.size() || bytes[nameStart] == '"')
+        return true;
+    const qsizetype nameEnd = bytes.indexOf(',', nameStart);
+    if (nameEnd < 0)
+        return true;
+    QByteArrayView field = bytes.sliced(nameStart, nameEnd - nameStart);
+    if (field.contains('\n'))
+        return true;
+    if (field.startsWith('\''))
+        field = field.sliced(1);
+    if (field != name)
+        return false;
+    const qsizetype kindEnd = bytes.indexOf(',', nameEnd + 1);
+    return kindEnd < 0 || bytes.sliced(nameEnd + 1, kindEnd - nameEnd - 1) == kind;
+}
+
+struct PersonFilter
+{
+    QByteArray name;
+    QByteArray kind;
+};
+
 // Calls found(probe, begin, end) for every whole probe in the bytes, in file order, with
-// the bytes its record takes.
-template <typename Found> void forEachProbe(QByteArrayView bytes, Found found)
+// the bytes its record takes; with a person, only for that person's probes of the kind,
+// other people's lines passed over on their name alone.
+template <typename Found>
+void forEachProbe(QByteArrayView bytes, Found found, const PersonFilter *person = nullptr)
 {
     Record record;
-    record.unquoted.reserve(FieldCount + 1);
+    record.unquoted.reserve(FieldCountWithDetails + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
-        readRecord(bytes, start, record);
         const qsizetype lineEnd = bytes.indexOf('\n', start);
+        // Every probe is one line (a name holds no line break).
+        if (person && lineEnd >= 0 &&
+            !mayBeProbeOf(bytes.first(lineEnd), start, person->name, person->kind)) {
+            start = lineEnd + 1;
+            continue;
+        }
+        readRecord(bytes, start, record);
         if (record.next < 0) {
             // A quote never closed, or the bytes end inside the record: go on after this
             // line, so that a stray quote cannot take the probes after it with it.
@@ -246,9 +301,11 @@ template <typename Found> void forEachProbe(QByteArrayView bytes, Found found)
             start = lineEnd + 1;
             continue;
         }
-        if (std::optional<Probe> probe = probeFromFields(record.fields))
-            found(std::move(*probe), start, record.next);
-        else if (record.next > lineEnd + 1 && lineEnd >= 0) {
+        if (std::optional<Probe> probe = probeFromFields(record.fields)) {
+            if (!person || (probe->name.toUtf8() == person->name &&
+                            probeKindName(probe->kind) == person->kind))
+                found(std::move(*probe), start, record.next);
+        } else if (record.next > lineEnd + 1 && lineEnd >= 0) {
             // A record over several lines that is no probe: its lines after the first
             // may be probes of their own.
             start = lineEnd + 1;
@@ -300,6 +357,8 @@ QByteArray encodeProbeLine(const Probe &probe)
             line += QByteArray::number(found[i]);
         }
     }
+    if (!probe.group.isEmpty() || !probe.examiner.isEmpty())
+        line += ',' + nameField(probe.group) + ',' + nameField(probe.examiner);
     return line + '\n';
 }
 
@@ -322,12 +381,51 @@ std::vector<ProbeLine> decodeProbeLines(QByteArrayView bytes)
     return lines;
 }
 
-} // namespace zorkan
+std::vector<Probe> decodeProbesOf(QByteArrayView bytes, const QString &name, ProbeKind kind)
+{
+    const PersonFilter person{name.toUtf8(), probeKindName(kind)};
+    std::vector<Probe> probes;
+    forEachProbe(
+        bytes, [&](Probe &&probe, qsizetype, qsizetype) { probes.push_back(std::move(probe)); },
+        &person);
+    return probes;
+}
 
-namespace zorkan {
+void gatherProbePeople(QByteArrayView bytes, std::set<QString> &people,
+                       std::set<QByteArray> &seenNames)
+{
+    Record record;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        const qsizetype lineEnd = bytes.indexOf('\n', start);
+        if (lineEnd < 0)
+            break;
+        // A line whose bare name field is a name already listed is passed over unread.
+        const qsizetype nameStart = bytes.indexOf(',', start) + 1;
+        const qsizetype nameEnd = nameStart > 0 && nameStart < lineEnd && bytes[nameStart] != '"'
+                                      ? bytes.indexOf(',', nameStart)
+                                      : -1;
+        if (nameEnd > 0 && nameEnd < lineEnd &&
+            seenNames.count(bytes.sliced(nameStart, nameEnd - nameStart).toByteArray())) {
+            start = lineEnd + 1;
+            continue;
+        }
+        // Otherwise as decodeProbes reads it, one line at a time: every probe is one line.
+        readRecord(bytes.first(lineEnd + 1), start, record);
+        if (record.next >= 0) {
+            if (std::optional<Probe> probe = probeFromFields(record.fields)) {
+                if (nameEnd > 0 && nameEnd < lineEnd)
+                    seenNames.insert(bytes.sliced(nameStart, nameEnd - nameStart).toByteArray());
+                people.insert(probe->name);
+            }
+        }
+        start = lineEnd + 1;
+    }
+}
 
 void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
-                        const std::function<bool(const std::vector<QByteArrayView> &)> &take)
+                        const std::function<bool(const std::vector<QByteArrayView> &fields,
+                                                 qsizetype begin, qsizetype end)> &take)
 {
     Record record;
     qsizetype start = 0;
@@ -340,8 +438,8 @@ void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
             start = lineEnd + 1;
             continue;
         }
-        const bool taken =
-            record.fields.size() > 2 && record.fields[2] == kind && take(record.fields);
+        const bool taken = record.fields.size() > 2 && record.fields[2] == kind &&
+                           take(record.fields, start, record.next);
         if (!taken && record.next > lineEnd + 1 && lineEnd >= 0) {
             start = lineEnd + 1;
             continue;

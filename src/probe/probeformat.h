@@ -7,13 +7,16 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace zorkan {
 
 // The file's first line.
-constexpr char ProbesHeader[] = "finished,name,kind,seconds,misses,colour_misses,found_ms";
+constexpr char ProbesHeader[] =
+    "finished,name,kind,seconds,misses,colour_misses,found_ms,group,examiner";
 
 // Limits of a line the reader accepts: beyond them a line is a hand edit or garbage.
 constexpr int MaxProbeMilliseconds = 999'999'999;
@@ -54,19 +57,26 @@ struct ProbeLine
 // Every whole probe in the bytes with where its line lies, read as decodeProbes reads.
 std::vector<ProbeLine> decodeProbeLines(QByteArrayView bytes);
 
-} // namespace zorkan
+// The probes of one person and kind that decodeProbes reads, in file order; the other
+// lines are passed over on their name and kind, without reading the rest.
+std::vector<Probe> decodeProbesOf(QByteArrayView bytes, const QString &name, ProbeKind kind);
 
-#include <functional>
-
-namespace zorkan {
+// Adds to people the name of every probe decodeProbes would read in whole lines of a
+// file (the bytes end in a line end), reading in full only a line whose name field is
+// not in seenNames yet, and adding it there once it is a probe's: a long file is read
+// by its names.
+void gatherProbePeople(QByteArrayView bytes, std::set<QString> &people,
+                       std::set<QByteArray> &seenNames);
 
 // The records of the probes file whose third field is kind, each as its fields, in file
 // order, with the skipping rules of decodeProbes (a record cut short or with a quote
 // never closed costs only its first line). take returns whether the fields made a line
 // of that kind; a record over several lines that made none leaves its lines after the
 // first to be read as records of their own. For lines that other kinds of probe keep in
-// the same file, in a layout of their own.
+// the same file, in a layout of their own. begin and end are the bytes the record takes,
+// its line end with it.
 void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
-                        const std::function<bool(const std::vector<QByteArrayView> &)> &take);
+                        const std::function<bool(const std::vector<QByteArrayView> &fields,
+                                                 qsizetype begin, qsizetype end)> &take);
 
 } // namespace zorkan

@@ -60,6 +60,7 @@ ProbeReport probeReport(const std::vector<Probe> &probes, size_t index)
     const Probe &probe = probes[index];
     report.title = probeTitle(probe.kind);
     report.subtitle = QStringLiteral("%1, %2").arg(probe.name, probeFinishedText(probe));
+    report.details = protocolDetailsText(probe.group, probe.examiner);
     report.barsTitle = probe.kind == ProbeKind::Schulte
                            ? QStringLiteral("Время таблиц — кривая утомляемости")
                            : QStringLiteral("Время серий");

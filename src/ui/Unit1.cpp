@@ -477,6 +477,11 @@ void TForm1::setStatusText(const QString &text)
     showStatus();
 }
 
+void TForm1::refreshRecord()
+{
+    zorkan::refreshRecord(m_game, *this);
+}
+
 void TForm1::openNewRecordDialog()
 {
     auto *dialog = new TForm4(*this);

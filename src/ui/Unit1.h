@@ -138,6 +138,7 @@ private:
     void setCellColour(int cell, zorkan::ItemColour colour) override;
     void setIndicatorColour(zorkan::ItemColour colour) override;
     void setStatusText(const QString &text) override;
+    void refreshRecord() override;
     void openNewRecordDialog() override;
     void gameFinished(const zorkan::FinishedGame &game) override;
     void gameOver() override;

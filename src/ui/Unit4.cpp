@@ -6,27 +6,18 @@
 #include "errorbox.h"
 #include "fonts.h"
 #include "game/errors.h"
-#include "record/recordformat.h"
+#include "namevalidator.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 namespace {
 
-// Refuses, as they are typed or pasted, names the record file could not store and
-// control characters, which would break the one-line status bar.
-class StorableNameValidator final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        return zorkan::isStorableName(input) ? Acceptable : Invalid;
-    }
-};
+constexpr int DialogWidth = 332;
+constexpr int DialogHeight = 129;
+constexpr int NoteMargin = 8;
 
 } // namespace
 
@@ -35,7 +26,7 @@ TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
     setWindowTitle(QStringLiteral("ПОЗДРАВЛЯЮ!"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setFont(zorkan::interfaceFont(11));
-    setFixedSize(332, 129);
+    setFixedSize(DialogWidth, DialogHeight);
     // Where it always opened, as long as that is wholly on the game's screen.
     zorkan::placeOnScreenOf(*this, QPoint(449, 343), &owner);
 
@@ -57,7 +48,10 @@ TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
 
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(104, 64, 121, 21);
-    Edit1->setValidator(new StorableNameValidator(Edit1));
+    // What the record file cannot hold is left out of a typed or pasted name, and the
+    // note under the buttons says what and why.
+    Edit1->setValidator(new NameFilterValidator(
+        zorkan::recordNamePart, [this](const QString &note) { showNote(note); }, Edit1));
     // A name edited into the file by hand may hold control characters: shown as spaces,
     // and stored so once the player confirms it.
     Edit1->setText(zorkan::printableText(owner.game().RecordName));
@@ -66,6 +60,10 @@ TForm4::TForm4(TForm1 &owner) : ClickOnlyDialog(&owner), m_owner(owner)
 
     Button1 = zorkan::placeButton(QStringLiteral("Готово"), 72, 96, this);
     Button2 = zorkan::placeButton(QStringLiteral("Отмена"), 176, 96, this);
+    leftOutNote = new QLabel(this);
+    leftOutNote->setWordWrap(true);
+    leftOutNote->setTextFormat(Qt::PlainText);
+    leftOutNote->hide();
     connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm4::Button2Click);
 }
@@ -79,6 +77,19 @@ void TForm4::Button1Click()
         m_owner.SaveRecord();
         accept();
     });
+}
+
+void TForm4::showNote(const QString &note)
+{
+    leftOutNote->setText(note);
+    const int width = DialogWidth - 2 * NoteMargin;
+    const int height = leftOutNote->heightForWidth(width);
+    leftOutNote->setGeometry(NoteMargin, DialogHeight, width, height);
+    leftOutNote->show();
+    // The dialog keeps its place and grows downwards by the note, as far as its screen
+    // has room.
+    setFixedSize(DialogWidth, DialogHeight + height + NoteMargin);
+    zorkan::placeOnScreenOf(*this, pos(), &m_owner);
 }
 
 void TForm4::Button2Click()

@@ -11,9 +11,9 @@ class TForm1;
 
 // Congratulates the player on a new record and asks for a name, preset to the current
 // holder's. "Готово" or Enter stores the name with the time and the settings; "Отмена"
-// or closing the window keeps the new time in memory only. The name box takes only
-// what the record file can hold, and no control characters; a stored name's control
-// characters are preset as spaces.
+// or closing the window keeps the new time in memory only. The name box keeps only what
+// the record file can hold, without control characters, and a note under the buttons
+// says what was left out; a stored name's control characters are preset as spaces.
 class TForm4 : public zorkan::ClickOnlyDialog
 {
     Q_OBJECT
@@ -26,6 +26,8 @@ public:
     QLineEdit *Edit1;
     QPushButton *Button1;
     QPushButton *Button2;
+    // Says what of a typed or pasted name was left out, and why; hidden until then.
+    QLabel *leftOutNote;
 
     void Button1Click();
     void Button2Click();
@@ -34,5 +36,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void showNote(const QString &note);
+
     TForm1 &m_owner;
 };

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -60,6 +61,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // What was read writes back to lines that read the same.
     require(zorkan::decodeProbes(rewritten) == probes, "written probes read back different");
 
+    // One person's probes, read by their name alone, are those the whole reading finds;
+    // and the people read by their names are those of the whole reading.
+    std::set<QString> people;
+    for (const zorkan::Probe &probe : probes)
+        people.insert(probe.name);
+    std::set<QString> others = people;
+    others.insert(QStringLiteral("Никто"));
+    for (const QString &name : others) {
+        for (const zorkan::ProbeKind kind :
+             {zorkan::ProbeKind::Schulte, zorkan::ProbeKind::Gorbov}) {
+            std::vector<zorkan::Probe> wanted;
+            for (const zorkan::Probe &probe : probes) {
+                if (probe.name == name && probe.kind == kind)
+                    wanted.push_back(probe);
+            }
+            require(zorkan::decodeProbesOf(bytes, name, kind) == wanted, "one person's probes");
+        }
+    }
+    std::set<QString> gathered;
+    std::set<QByteArray> seenNames;
+    zorkan::gatherProbePeople(bytes.first(bytes.lastIndexOf('\n') + 1), gathered, seenNames);
+    require(gathered == people, "the people read by their names");
     // The flash probes' lines in the same bytes: whole, with figures, and read back alike.
     const std::vector<zorkan::FlashProbe> flashes = zorkan::decodeFlashProbes(bytes);
     QByteArray flashLines;

@@ -4,14 +4,11 @@
 #include "flash/flashstaircase.h"
 #include "game/errors.h"
 #include "game/numbertext.h"
-#include "record/regularfile.h"
 #include "ui/fonts.h"
+#include "ui/probe/probereportview.h"
 
-#include <QFile>
 #include <QFontMetrics>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -138,11 +135,6 @@ void paintPage(QPainter &painter, const FlashReport &report)
     textBlock(painter, report.disclaimer, top + 6, 11, false, Faint);
 }
 
-Error cannotSave(const QString &path)
-{
-    return Error(QStringLiteral("Не удалось сохранить протокол в %1").arg(quotedPath(path)));
-}
-
 } // namespace
 
 void paintFlashReport(QPainter &painter, const QRectF &area, const FlashReport &report)
@@ -158,24 +150,9 @@ void paintFlashReport(QPainter &painter, const QRectF &area, const FlashReport &
 
 void saveFlashProtocolPdf(const QString &path, const FlashReport &report)
 {
-    if (!isRegularFileOrMissing(path))
-        throw cannotSave(path);
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(report.title);
-    writer.setCreator(QStringLiteral("Зоркан"));
-    {
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw cannotSave(path);
-        const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-        paintFlashReport(painter, QRectF(0, 0, page.width(), page.height()), report);
-        painter.end();
-    }
-    if (!QFile::exists(path) || QFile(path).size() == 0)
-        throw cannotSave(path);
+    savePdfPage(path, report.title, 15, [&](QPainter &painter, const QRectF &page) {
+        paintFlashReport(painter, page, report);
+    });
 }
 
 } // namespace zorkan

@@ -9,9 +9,11 @@
 #include "history/settingsfile.h"
 #include "probe/probe.h"
 #include "probe/probefigures.h"
+#include "record/namefilter.h"
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
+#include "ui/namevalidator.h"
 #include "widgetframesource.h"
 
 #include <QDateTime>
@@ -136,14 +138,30 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
                        "экрана; перед пробой проверяется, ровно ли экран их показывает."),
         15, false, namePage));
     column->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
-    column->addWidget(wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage));
+    QLabel *who = wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage);
+    column->addWidget(who);
     nameBox = new QLineEdit(namePage);
+    // A screen reader names the box by its caption.
+    who->setBuddy(nameBox);
     nameBox->setFont(zorkan::interfaceFont(15));
-    nameBox->setMaxLength(zorkan::MaxProbeNameLength);
+    // What a name may hold is kept of a paste, and a note says what was left out.
+    auto *nameNote = wrappedLabel(QString(), 13, false, namePage);
+    nameNote->setObjectName(QStringLiteral("nameNote"));
+    nameNote->hide();
+    nameBox->setValidator(new NameFilterValidator(
+        [](const QString &input, int cursor) {
+            return zorkan::probeNamePart(input, cursor, zorkan::MaxProbeNameLength);
+        },
+        [nameNote](const QString &note) {
+            nameNote->setText(note);
+            nameNote->show();
+        },
+        nameBox));
     const QString last = settings.value(LastNameKey).toString();
     if (zorkan::isProbeName(last))
         nameBox->setText(last);
     column->addWidget(nameBox);
+    column->addWidget(nameNote);
     auto *distanceRow = new QHBoxLayout;
     distanceRow->addWidget(
         wrappedLabel(QStringLiteral("Расстояние от глаз до экрана, см:"), 15, false, namePage));

@@ -2,10 +2,12 @@
 #include "probereportview.h"
 
 #include "game/errors.h"
-#include "record/regularfile.h"
+#include "record/wholefile.h"
 #include "ui/fonts.h"
 
-#include <QFile>
+#include <QApplication>
+#include <QBuffer>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPageSize>
 #include <QPainter>
@@ -156,9 +158,10 @@ int layOutReport(QPainter *painter, int width, const ProbeReport &report)
     return page.top();
 }
 
-Error cannotSave(const QString &path)
+Error cannotSave(const QString &path, const QString &reason)
 {
-    return Error(QStringLiteral("Не удалось сохранить протокол в %1").arg(quotedPath(path)));
+    return Error(QStringLiteral("Не удалось сохранить протокол в %1: %2")
+                     .arg(unbrokenQuotedPath(path), reason));
 }
 
 } // namespace
@@ -210,28 +213,37 @@ void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &
         paintProbeReportAt(painter, area.topLeft(), width, scale, report);
 }
 
-void saveProtocolPdf(const QString &path, const ProbeReport &report)
+void savePdfPage(const QString &path, const QString &title, qreal marginMm,
+                 const std::function<void(QPainter &, const QRectF &)> &paint)
 {
-    // A FIFO or a device would take the protocol away unseen, or block on opening.
-    if (!zorkan::isRegularFileOrMissing(path))
-        throw cannotSave(path);
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-    writer.setResolution(300);
-    writer.setTitle(report.title);
-    writer.setCreator(QStringLiteral("Зоркан"));
+    // Drawn in memory first, so that only a whole protocol reaches the file, and an
+    // earlier one stays as it was when the disk fails.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
+        QPdfWriter writer(&pdf);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                              QPageLayout::Millimeter);
+        writer.setResolution(300);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Зоркан"));
         QPainter painter;
         if (!painter.begin(&writer))
-            throw cannotSave(path);
+            throw cannotSave(path, writeFailureReason(0));
         const QRect page = writer.pageLayout().paintRectPixels(writer.resolution());
-        paintProbeReport(painter, QRectF(0, 0, page.width(), page.height()), report);
+        paint(painter, QRectF(0, 0, page.width(), page.height()));
         painter.end();
     }
-    // QPdfWriter reports no failure of its own: a file that is not there was not written.
-    if (!QFile::exists(path) || QFile(path).size() == 0)
-        throw cannotSave(path);
+    if (const QString reason = replaceFileWhole(path, pdf.data()); !reason.isEmpty())
+        throw cannotSave(path, reason);
+}
+
+void saveProtocolPdf(const QString &path, const ProbeReport &report)
+{
+    savePdfPage(path, report.title, 18, [&](QPainter &painter, const QRectF &page) {
+        paintProbeReport(painter, page, report);
+    });
 }
 
 } // namespace zorkan
@@ -322,14 +334,19 @@ void ProbeReportView::fitPage()
     const QSizeF area(room.width() - 2 * PageMargin, room.height() - 2 * PageMargin);
     const auto [scale, fitted] =
         m_report.title.isEmpty() ? std::pair<double, int>(0, 0) : zorkan::reportFit(area, m_report);
-    if (m_report.title.isEmpty() || scale >= 1) {
+    // On screen the page's smallest text is never smaller than the application's type,
+    // which the status line shows, whatever the desktop's type size.
+    const double least = std::max(1.0, double(QFontInfo(QApplication::font()).pixelSize()) /
+                                           zorkan::ReportSmallestPixelSize);
+    if (m_report.title.isEmpty() || scale >= least) {
         m_page->setPageLayout(fitted, scale);
         m_page->resize(room);
         return;
     }
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    const int width = zorkan::reportWidthFor(room.width() - scrollBar - 2 * PageMargin);
-    m_page->setPageLayout(width, 1);
-    m_page->resize(std::max(room.width() - scrollBar, width + 2 * PageMargin),
-                   zorkan::reportLayoutHeight(m_report, width) + 2 * PageMargin);
+    const int width =
+        zorkan::reportWidthFor(int((room.width() - scrollBar - 2 * PageMargin) / least));
+    m_page->setPageLayout(width, least);
+    m_page->resize(std::max(room.width() - scrollBar, int(width * least) + 2 * PageMargin),
+                   int(zorkan::reportLayoutHeight(m_report, width) * least) + 2 * PageMargin);
 }

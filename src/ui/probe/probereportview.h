@@ -6,6 +6,8 @@
 
 #include <QScrollArea>
 
+#include <functional>
+
 class QPainter;
 
 namespace zorkan {
@@ -35,6 +37,12 @@ void paintProbeReport(QPainter &painter, const QRectF &area, const ProbeReport &
 
 // Writes the report as a one-page A4 PDF to path; throws Error when it cannot.
 void saveProtocolPdf(const QString &path, const ProbeReport &report);
+
+// Draws one A4 page (margins in millimetres) with paint, given the page's area in pixels,
+// and saves the PDF at path whole or not at all: a failing disk leaves an earlier file as
+// it was. Throws an Error that says why it could not.
+void savePdfPage(const QString &path, const QString &title, qreal marginMm,
+                 const std::function<void(QPainter &, const QRectF &)> &paint);
 
 } // namespace zorkan
 

@@ -31,7 +31,6 @@
 #include <QVBoxLayout>
 
 #include <map>
-#include <set>
 
 namespace {
 
@@ -194,18 +193,16 @@ void ProbesTab::load()
 void ProbesTab::reload(const QString &person)
 {
     m_loaded = true;
-    zorkan::ProbesReading reading = zorkan::readProbes(m_probesFile);
-    m_probes = std::move(reading.probes);
+    // A long file is read by its names first, and then for one person at a time.
+    const zorkan::ProbesOverview overview = zorkan::readProbesOverview(m_probesFile);
     notice->clear();
     std::set<QString> flashPeople = flashPanel->load();
-    if (!reading.opened)
+    if (!overview.opened)
         notice->setText(QStringLiteral("Файл проб не удалось прочитать."));
-    else if (m_probes.empty() && flashPeople.empty())
+    else if (!overview.latest && flashPeople.empty())
         notice->setText(QStringLiteral("Проб ещё нет: их проводят из меню «Проба»."));
     notice->setVisible(!notice->text().isEmpty());
-    std::set<QString> people;
-    for (const zorkan::Probe &probe : m_probes)
-        people.insert(probe.name);
+    std::set<QString> people = overview.people;
     people.merge(flashPeople);
     const QSignalBlocker blocker(personChoice);
     personChoice->clear();
@@ -217,11 +214,11 @@ void ProbesTab::reload(const QString &person)
     exportSummary->setEnabled(!people.empty());
     if (!person.isEmpty() && people.count(person)) {
         personChoice->setCurrentText(person);
-    } else if (!m_probes.empty()) {
+    } else if (overview.latest) {
         // The person and kind of the latest probe.
-        personChoice->setCurrentText(m_probes.back().name);
+        personChoice->setCurrentText(overview.latest->name);
         const QSignalBlocker kindBlocker(kindChoice);
-        kindChoice->setCurrentIndex(kindChoice->findData(int(m_probes.back().kind)));
+        kindChoice->setCurrentIndex(kindChoice->findData(int(overview.latest->kind)));
     } else if (!flashPanel->probes().empty()) {
         personChoice->setCurrentText(flashPanel->probes().back().name);
         const QSignalBlocker kindBlocker(kindChoice);
@@ -242,6 +239,8 @@ void ProbesTab::showPerson()
     const auto kind = zorkan::ProbeKind(kindChoice->currentData().toInt());
     const zorkan::ProbeFigureId figure = chartFigure(kind);
     m_shown.clear();
+    m_probes = person.isEmpty() ? std::vector<zorkan::Probe>()
+                                : zorkan::readProbesOf(m_probesFile, person, kind).probes;
     std::vector<double> values;
     for (size_t i = 0; i < m_probes.size(); ++i) {
         if (m_probes[i].name == person && m_probes[i].kind == kind) {
@@ -351,8 +350,10 @@ void ProbesTab::exportClicked()
                                                       suggested, QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty())
         return;
-    zorkan::guarded(
-        this, [&] { zorkan::writeProbesSummary(path, zorkan::probesSummary(m_probes, chosen)); });
+    zorkan::guarded(this, [&] {
+        zorkan::writeProbesSummary(
+            path, zorkan::probesSummary(zorkan::readProbes(m_probesFile).probes, chosen));
+    });
 }
 
 void ProbesTab::saveProtocolClicked()

@@ -69,6 +69,7 @@ private:
     QString m_probesFile;
     QString m_settingsFile;
     bool m_loaded = false;
+    // The chosen person's probes of the chosen kind.
     std::vector<zorkan::Probe> m_probes;
     // The indexes in m_probes of the listed probes, oldest first.
     std::vector<size_t> m_shown;

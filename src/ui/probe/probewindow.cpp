@@ -14,6 +14,7 @@
 #include "ui/dialogparts.h"
 #include "ui/errorbox.h"
 #include "ui/fonts.h"
+#include "ui/namevalidator.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -32,7 +33,6 @@
 #include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace {
 
@@ -124,14 +124,26 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     // A screen reader names the box by its caption.
     who->setBuddy(nameBox);
     nameBox->setFont(zorkan::interfaceFont(15));
-    nameBox->setValidator(new ProbeNameValidator(nameBox));
+    // Blanks at the ends are trimmed when the name is confirmed.
+    auto *nameNote = wrappedLabel(QString(), 13, false, namePage);
+    nameNote->setObjectName(QStringLiteral("nameNote"));
+    nameNote->hide();
+    nameBox->setValidator(new NameFilterValidator(
+        [](const QString &input, int cursor) {
+            return zorkan::probeNamePart(input, cursor, zorkan::MaxProbeNameLength);
+        },
+        [nameNote](const QString &note) {
+            nameNote->setText(note);
+            nameNote->show();
+        },
+        nameBox));
     // The names already kept, offered in a list as they are typed; never completed in
-    // the box itself, so that only a typed or a chosen name is filed.
+    // the box itself, so that only a typed or a chosen name is filed. Read by the names
+    // alone, as the Пробы tab reads them, so that a long file opens quickly.
     QStringList names;
     if (!probesFile.isEmpty()) {
-        for (const zorkan::Probe &probe : zorkan::readProbes(probesFile).probes)
-            names.append(probe.name);
-        names.removeDuplicates();
+        for (const QString &name : zorkan::readProbesOverview(probesFile).people)
+            names.append(name);
         names.sort(Qt::CaseInsensitive);
     }
     nameCompleter = new QCompleter(new QStringListModel(names, this), this);
@@ -148,6 +160,7 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     if (zorkan::isProbeName(last))
         nameBox->setText(last);
     nameLayout->addWidget(nameBox);
+    nameLayout->addWidget(nameNote);
     auto *details = new QFormLayout;
     groupBox = new QLineEdit(namePage);
     examinerBox = new QLineEdit(namePage);
@@ -275,6 +288,8 @@ void ProbeWindow::nameConfirmed()
     if (!zorkan::isProbeName(name))
         return;
     m_probe.name = name;
+    m_probe.group = groupBox->text().trimmed();
+    m_probe.examiner = examinerBox->text().trimmed();
     // Enter or «Далее» with the list of names open leaves it over the next page.
     nameCompleter->popup()->hide();
     if (!m_settingsFile.isEmpty()) {
@@ -369,7 +384,9 @@ void ProbeWindow::finishProbe()
     m_probe.utcOffsetSeconds = finished.offsetFromUtc();
     std::vector<zorkan::Probe> probes;
     if (!m_probesFile.isEmpty()) {
-        probes = zorkan::readProbes(m_probesFile).probes;
+        // The usual level needs only the person's latest probes of the kind.
+        probes = zorkan::readLatestProbes(m_probesFile, m_probe.name, m_kind, zorkan::UsualProbes)
+                     .probes;
         try {
             zorkan::appendProbe(m_probesFile, m_probe);
         } catch (const zorkan::Error &error) {
@@ -380,9 +397,7 @@ void ProbeWindow::finishProbe()
         }
     }
     probes.push_back(m_probe);
-    zorkan::ProbeReport report = zorkan::probeReport(probes, probes.size() - 1);
-    report.details = zorkan::protocolDetailsText(groupBox->text(), examinerBox->text());
-    resultView->setReport(report);
+    resultView->setReport(zorkan::probeReport(probes, probes.size() - 1));
     m_pages->setCurrentIndex(ResultPage);
 }
 
