@@ -232,7 +232,7 @@ private slots:
             zorkan::probesSummary({probe}, {QStringLiteral("Анна")}).split('\n');
         QCOMPARE(lines.size(), 3);
         QCOMPARE(QString::fromUtf8(lines[1]),
-                 QStringLiteral("Анна,1970-01-01 03:00,Горбов,26.0,25.0,49.8,,,0,0,,,,-1.2,0.00"));
+                 QStringLiteral("Анна,,1970-01-01 03:00,Горбов,26.0,25.0,49.8,,,0,0,,,,-1.2,0.00"));
     }
 
     // The summary replaces a file whole, and refuses what is no file.
