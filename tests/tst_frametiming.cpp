@@ -112,19 +112,20 @@ private slots:
     void tooFewFramesTellNothing_data()
     {
         QTest::addColumn<std::vector<double>>("presented");
-        QTest::addColumn<int>("said");
-        QTest::newRow("three") << std::vector<double>{0, 16.7, 33.4} << 3;
-        QTest::newRow("two") << std::vector<double>{0, 16.7} << 2;
-        QTest::newRow("none") << std::vector<double>{} << 0;
+        QTest::addColumn<QString>("said");
+        QTest::newRow("three") << std::vector<double>{0, 16.7, 33.4} << "3 кадра";
+        QTest::newRow("two") << std::vector<double>{0, 16.7} << "2 кадра";
+        QTest::newRow("one") << std::vector<double>{0} << "1 кадр";
+        QTest::newRow("none") << std::vector<double>{} << "0 кадров";
     }
     void tooFewFramesTellNothing()
     {
         QFETCH(std::vector<double>, presented);
-        QFETCH(int, said);
+        QFETCH(QString, said);
         const auto check = zorkan::checkFrameTiming(presented, 60);
         QVERIFY(!check.passes);
         QCOMPARE(zorkan::frameTimingText(check),
-                 QStringLiteral("за 2 с пришло только %1 кадров: короткие показы на этом экране "
+                 QStringLiteral("за 2 с пришло только %1: короткие показы на этом экране "
                                 "не измерить")
                      .arg(said));
     }

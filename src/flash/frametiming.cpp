@@ -3,6 +3,7 @@
 
 #include "game/numbertext.h"
 #include "history/median.h"
+#include "history/statisticstext.h"
 
 #include <cmath>
 
@@ -12,6 +13,7 @@ FrameTimingCheck checkFrameTiming(const std::vector<double> &presentedMs, double
 {
     FrameTimingCheck check;
     check.expectedMs = refreshRate > 0 ? 1000 / refreshRate : 0;
+    check.frames = int(presentedMs.size());
     if (presentedMs.size() < 2)
         return check;
     std::vector<double> intervals;
@@ -42,9 +44,11 @@ QString frameTimingText(const FrameTimingCheck &check)
 {
     static const QString cannot = QStringLiteral(": короткие показы на этом экране не измерить");
     if (check.intervals < MinFrameIntervals)
-        return QStringLiteral("за %1 с пришло только %2 кадров")
+        return QStringLiteral("за %1 с пришло только %2 %3")
                    .arg(FrameCheckMs / 1000)
-                   .arg(check.intervals + (check.intervals > 0 ? 1 : 0)) +
+                   .arg(check.frames)
+                   .arg(russianPlural(check.frames, QStringLiteral("кадр"), QStringLiteral("кадра"),
+                                      QStringLiteral("кадров"))) +
                cannot;
     if (check.expectedMs <= 0)
         return QStringLiteral("кадры идут каждые %1 мс, а частоту обновления экран не сообщает")

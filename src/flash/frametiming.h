@@ -30,6 +30,8 @@ struct FrameTimingCheck
     // The share of intervals within FrameTolerance of their median, 0 to 1.
     double regularShare = 0;
     int intervals = 0;
+    // The frames presented: one more than the intervals, where there were any.
+    int frames = 0;
     bool passes = false;
 };
 
