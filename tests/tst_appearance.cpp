@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The application's icon, style and fonts, and what loading them costs.
 #include "testregistry.h"
-#include "ui/appearance.h"
-#include "ui/fonts.h"
+#include "ui/common/appearance.h"
+#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,7 +3,7 @@
 // (run at QT_SCALE_FACTOR 1.25 and 1.5): every edge keeps its grey line and its light one.
 #include "testregistry.h"
 #include "ui/Unit2.h"
-#include "ui/appearance.h"
+#include "ui/common/appearance.h"
 #include "widgetsupport.h"
 
 #include <QLabel>

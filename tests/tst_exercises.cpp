@@ -2,11 +2,11 @@
 // The exercises in the main window: whole games clicked through, the menu, the colours,
 // the dot, the stored choice and the statistics window's choice of them.
 #include "filesupport.h"
-#include "history/exercisechoice.h"
 #include "history/historyfile.h"
+#include "settings/exercisechoice.h"
 #include "testregistry.h"
 #include "ui/Unit4.h"
-#include "ui/exercisemenu.h"
+#include "ui/mainwindow/exercisemenu.h"
 #include "ui/statistics/statisticsdialog.h"
 #include "waitlimits.h"
 #include "widgetsupport.h"

@@ -5,7 +5,7 @@
 #include "record/recordformat.h"
 #include "testregistry.h"
 #include "ui/Unit4.h"
-#include "ui/focusring.h"
+#include "ui/common/focusring.h"
 #include "widgetsupport.h"
 
 #include <QFile>

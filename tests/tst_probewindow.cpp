@@ -2,15 +2,15 @@
 // The probe window driven through the game's menu: whole probes clicked through, each
 // written as one line; an abandoned one writes nothing; the name page's preset.
 #include "filesupport.h"
-#include "history/settingsfile.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
 #include "probesupport.h"
 #include "probewindowsupport.h"
+#include "settings/settingsfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
-#include "ui/dialogparts.h"
-#include "ui/focusring.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/focusring.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probechart.h"
 #include "ui/probe/probereportview.h"

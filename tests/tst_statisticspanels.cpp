@@ -3,8 +3,8 @@
 // the calendar of days trained, the daily goal and the chart's line of the best so far.
 #include "filesupport.h"
 #include "game/numbertext.h"
-#include "history/dailygoal.h"
 #include "history/historyfile.h"
+#include "settings/dailygoal.h"
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/statistics/fieldmapview.h"

@@ -6,11 +6,11 @@
 // Usage: statistics_screenshot [OUTPUT.png [GAMES]]
 // OUTPUT.png is docs/statistics.png by default; GAMES spreads that many 6 x 4 games over
 // the same two months instead of the usual few a day, to see the chart crowded.
-#include "history/dailygoal.h"
 #include "history/fieldmap.h"
 #include "history/historyfile.h"
 #include "probe/probefile.h"
 #include "probe/probereport.h"
+#include "settings/dailygoal.h"
 #include "ui/probe/probereportview.h"
 #include "ui/probe/probestab.h"
 #include "ui/statistics/fieldmapview.h"

@@ -3,8 +3,8 @@
 
 #include "flashformat.h"
 #include "game/errors.h"
-#include "history/keptfile.h"
 #include "probe/probeformat.h"
+#include "storage/keptfile.h"
 
 #include <QFile>
 

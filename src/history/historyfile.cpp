@@ -2,8 +2,8 @@
 #include "historyfile.h"
 
 #include "game/errors.h"
-#include "keptfile.h"
-#include "record/regularfile.h"
+#include "storage/keptfile.h"
+#include "storage/regularfile.h"
 
 #include <QFile>
 #include <QSaveFile>

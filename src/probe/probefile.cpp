@@ -2,9 +2,9 @@
 #include "probefile.h"
 
 #include "game/errors.h"
-#include "history/keptfile.h"
 #include "probeformat.h"
-#include "record/regularfile.h"
+#include "storage/keptfile.h"
+#include "storage/regularfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "Options.h"
 
 #include "Unit1.h"
-#include "errorbox.h"
-#include "fonts.h"
 #include "game/numbertext.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QClipboard>

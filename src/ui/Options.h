@@ -2,7 +2,7 @@
 // The settings dialog: cell size and board dimensions.
 #pragma once
 
-#include "dialogparts.h"
+#include "ui/common/dialogparts.h"
 
 class QComboBox;
 class QGroupBox;

@@ -5,11 +5,6 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "aftergameword.h"
-#include "dialogparts.h"
-#include "errorbox.h"
-#include "exercisemenu.h"
-#include "fonts.h"
 #include "game/errors.h"
 #include "game/finishedgame.h"
 #include "game/numbertext.h"
@@ -18,8 +13,13 @@
 #include "record/recordfile.h"
 #include "record/recordformat.h"
 #include "statistics/statisticsdialog.h"
-#include "statuslabel.h"
-#include "timebox.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
+#include "ui/mainwindow/aftergameword.h"
+#include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/statuslabel.h"
+#include "ui/mainwindow/timebox.h"
 
 #include <QApplication>
 #include <QDateTime>

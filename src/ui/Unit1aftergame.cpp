@@ -3,12 +3,12 @@
 // the blank board.
 #include "Unit1.h"
 
-#include "aftergameword.h"
-#include "errorbox.h"
 #include "game/finishedgame.h"
 #include "history/aftergame.h"
-#include "history/dailygoal.h"
 #include "history/historyfile.h"
+#include "settings/dailygoal.h"
+#include "ui/common/errorbox.h"
+#include "ui/mainwindow/aftergameword.h"
 
 #include <QDateTime>
 

@@ -4,16 +4,16 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
-#include "aftergameword.h"
-#include "appearance.h"
-#include "errorbox.h"
-#include "exercisemenu.h"
 #include "game/errors.h"
 #include "game/numbertext.h"
-#include "history/exercisechoice.h"
 #include "history/historyfile.h"
-#include "history/settingsfile.h"
-#include "statuslabel.h"
+#include "settings/exercisechoice.h"
+#include "settings/settingsfile.h"
+#include "ui/common/appearance.h"
+#include "ui/common/errorbox.h"
+#include "ui/mainwindow/aftergameword.h"
+#include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/statuslabel.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "Unit1.h"
 
 #include "game/numbertext.h"
-#include "statuslabel.h"
+#include "ui/mainwindow/statuslabel.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The new-record dialog.
 #pragma once
 
-#include "dialogparts.h"
+#include "ui/common/dialogparts.h"
 
 class QLabel;
 class QLineEdit;

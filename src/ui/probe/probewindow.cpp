@@ -3,18 +3,18 @@
 
 #include "game/errors.h"
 #include "game/numbertext.h"
-#include "history/settingsfile.h"
 #include "probe/probefigures.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
 #include "probeboard.h"
 #include "probereportview.h"
 #include "protocolsaving.h"
-#include "ui/appearance.h"
-#include "ui/dialogparts.h"
-#include "ui/errorbox.h"
-#include "ui/fonts.h"
-#include "ui/namevalidator.h"
+#include "settings/settingsfile.h"
+#include "ui/common/appearance.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
+#include "ui/common/namevalidator.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>

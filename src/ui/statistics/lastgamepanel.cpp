@@ -5,7 +5,7 @@
 #include "history/lastgame.h"
 #include "history/statisticstext.h"
 #include "hovertext.h"
-#include "ui/appearance.h"
+#include "ui/common/appearance.h"
 
 #include <QHelpEvent>
 #include <QLabel>

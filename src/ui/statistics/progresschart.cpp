@@ -2,7 +2,7 @@
 #include "progresschart.h"
 
 #include "game/numbertext.h"
-#include "ui/appearance.h"
+#include "ui/common/appearance.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -14,7 +14,7 @@
 #include "progresschart.h"
 #include "summarypanel.h"
 #include "trainingcalendar.h"
-#include "ui/errorbox.h"
+#include "ui/common/errorbox.h"
 #include "ui/probe/probestab.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 // The statistics window: how the player's times develop, per board size.
 #pragma once
 
-#include "history/dailygoal.h"
 #include "history/historyformat.h"
 #include "history/historystats.h"
+#include "settings/dailygoal.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "keptfile.h"
 
-#include "record/regularfile.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
