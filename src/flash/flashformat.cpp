@@ -132,7 +132,7 @@ std::optional<FlashTrialRecord> trialValue(QByteArrayView text)
     return trial;
 }
 
-std::optional<FlashProbe> probeFromFields(const std::vector<QByteArrayView> &fields)
+std::optional<FlashProbe> flashProbeFromFields(const std::vector<QByteArrayView> &fields)
 {
     if (fields.size() != size_t(FieldCount))
         return std::nullopt;
@@ -224,7 +224,7 @@ std::vector<FlashProbe> decodeFlashProbes(QByteArrayView bytes)
 {
     std::vector<FlashProbe> probes;
     forEachProbeRecord(bytes, FlashKindName, [&probes](const std::vector<QByteArrayView> &fields) {
-        std::optional<FlashProbe> probe = probeFromFields(fields);
+        std::optional<FlashProbe> probe = flashProbeFromFields(fields);
         if (probe)
             probes.push_back(std::move(*probe));
         return probe.has_value();

@@ -9,11 +9,10 @@
 #include "probe/probe.h"
 #include "probe/probefigures.h"
 #include "settings/settingsfile.h"
-#include "storage/namefilter.h"
 #include "ui/common/dialogparts.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/fonts.h"
-#include "ui/common/namevalidator.h"
+#include "ui/probe/probepageparts.h"
 #include "widgetframesource.h"
 
 #include <QDateTime>
@@ -50,23 +49,6 @@ enum Page
 };
 
 bool probesFailureShown = false;
-
-QLabel *wrappedLabel(const QString &text, int pixelSize, bool bold, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(zorkan::interfaceFont(pixelSize, bold));
-    return label;
-}
-
-QPushButton *pageButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    button->setFont(zorkan::interfaceFont(15));
-    return button;
-}
 
 // A page whose contents stand in a column of at most ColumnWidth in the screen's middle.
 QWidget *columnPage(QStackedWidget *pages, QVBoxLayout *&column)
@@ -130,41 +112,25 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     QVBoxLayout *column = nullptr;
     QWidget *namePage = columnPage(m_pages, column);
     column->addStretch();
-    column->addWidget(wrappedLabel(zorkan::flashTitle(), 22, true, namePage));
-    column->addWidget(wrappedLabel(
+    column->addWidget(zorkan::wrappedLabel(zorkan::flashTitle(), 22, true, namePage));
+    column->addWidget(zorkan::wrappedLabel(
         QStringLiteral("Короткие показы, быстрее движения глаз: сколько миллисекунд нужно, "
                        "чтобы заметить фигуру в центре и цель на краю поля зрения. Три части, "
                        "в каждой сначала 3 пробных показа. Время показов — в целых кадрах "
                        "экрана; перед пробой проверяется, ровно ли экран их показывает."),
         15, false, namePage));
-    column->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
-    QLabel *who = wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage);
-    column->addWidget(who);
-    nameBox = new QLineEdit(namePage);
-    // A screen reader names the box by its caption.
-    who->setBuddy(nameBox);
-    nameBox->setFont(zorkan::interfaceFont(15));
-    // What a name may hold is kept of a paste, and a note says what was left out.
-    auto *nameNote = wrappedLabel(QString(), 13, false, namePage);
-    nameNote->setObjectName(QStringLiteral("nameNote"));
-    nameNote->hide();
-    nameBox->setValidator(new NameFilterValidator(
-        [](const QString &input, int cursor) {
-            return zorkan::probeNamePart(input, cursor, zorkan::MaxProbeNameLength);
-        },
-        [nameNote](const QString &note) {
-            nameNote->setText(note);
-            nameNote->show();
-        },
-        nameBox));
+    column->addWidget(zorkan::wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
+    const zorkan::ProbeNameBox person = zorkan::probeNameBox(namePage);
+    nameBox = person.box;
+    column->addWidget(person.caption);
     const QString last = settings.value(LastNameKey).toString();
     if (zorkan::isProbeName(last))
         nameBox->setText(last);
     column->addWidget(nameBox);
-    column->addWidget(nameNote);
+    column->addWidget(person.note);
     auto *distanceRow = new QHBoxLayout;
-    distanceRow->addWidget(
-        wrappedLabel(QStringLiteral("Расстояние от глаз до экрана, см:"), 15, false, namePage));
+    distanceRow->addWidget(zorkan::wrappedLabel(QStringLiteral("Расстояние от глаз до экрана, см:"),
+                                                15, false, namePage));
     distanceBox = new QSpinBox(namePage);
     distanceBox->setRange(20, 200);
     distanceBox->setValue(std::clamp(
@@ -172,9 +138,9 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     distanceRow->addWidget(distanceBox);
     column->addLayout(distanceRow);
     auto *widthRow = new QHBoxLayout;
-    widthLabel = wrappedLabel(QStringLiteral("Экран не сообщает свой размер. Ширина его "
-                                             "изображения, см:"),
-                              15, false, namePage);
+    widthLabel = zorkan::wrappedLabel(QStringLiteral("Экран не сообщает свой размер. Ширина его "
+                                                     "изображения, см:"),
+                                      15, false, namePage);
     widthRow->addWidget(widthLabel);
     widthBox = new QDoubleSpinBox(namePage);
     widthBox->setRange(zorkan::MinScreenWidthCm, zorkan::MaxScreenWidthCm);
@@ -188,7 +154,7 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
         widthLabel->hide();
         widthBox->hide();
     }
-    nameDone = pageButton(QStringLiteral("Далее"), namePage);
+    nameDone = zorkan::pageButton(QStringLiteral("Далее"), namePage);
     nameDone->setDefault(true);
     column->addWidget(nameDone, 0, Qt::AlignRight);
     column->addStretch();
@@ -203,18 +169,18 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     QWidget *refusedPage = columnPage(m_pages, column);
     column->addStretch();
     column->addWidget(
-        wrappedLabel(QStringLiteral("Экран не прошёл проверку"), 22, true, refusedPage));
-    checkText = wrappedLabel({}, 15, false, refusedPage);
+        zorkan::wrappedLabel(QStringLiteral("Экран не прошёл проверку"), 22, true, refusedPage));
+    checkText = zorkan::wrappedLabel({}, 15, false, refusedPage);
     column->addWidget(checkText);
-    column->addWidget(wrappedLabel(
+    column->addWidget(zorkan::wrappedLabel(
         QStringLiteral("Можно пройти пробу без проверки времени: показы отмерят часы "
                        "программы, а результат будет помечен «без проверки времени» и не "
                        "сравнится с проверенными."),
         15, false, refusedPage));
     auto *refusedButtons = new QHBoxLayout;
     refusedButtons->addStretch();
-    untimedButton = pageButton(QStringLiteral("Без проверки времени"), refusedPage);
-    refusedClose = pageButton(QStringLiteral("Закрыть"), refusedPage);
+    untimedButton = zorkan::pageButton(QStringLiteral("Без проверки времени"), refusedPage);
+    refusedClose = zorkan::pageButton(QStringLiteral("Закрыть"), refusedPage);
     refusedButtons->addWidget(untimedButton);
     refusedButtons->addWidget(refusedClose);
     column->addLayout(refusedButtons);
@@ -225,11 +191,11 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     // Before each subtest: untimed, started with its button or Space.
     QWidget *subtestPage = columnPage(m_pages, column);
     column->addStretch();
-    subtestTitle = wrappedLabel({}, 22, true, subtestPage);
+    subtestTitle = zorkan::wrappedLabel({}, 22, true, subtestPage);
     column->addWidget(subtestTitle);
-    subtestText = wrappedLabel({}, 15, false, subtestPage);
+    subtestText = zorkan::wrappedLabel({}, 15, false, subtestPage);
     column->addWidget(subtestText);
-    subtestStart = pageButton(QStringLiteral("Начать"), subtestPage);
+    subtestStart = zorkan::pageButton(QStringLiteral("Начать"), subtestPage);
     subtestStart->setFocusPolicy(Qt::NoFocus);
     column->addWidget(subtestStart, 0, Qt::AlignCenter);
     column->addStretch();
@@ -252,8 +218,8 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     resultLayout->addWidget(resultView, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    saveProtocol = pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
-    closeButton = pageButton(QStringLiteral("Закрыть"), resultPage);
+    saveProtocol = zorkan::pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
+    closeButton = zorkan::pageButton(QStringLiteral("Закрыть"), resultPage);
     buttons->addWidget(saveProtocol);
     buttons->addWidget(closeButton);
     resultLayout->addLayout(buttons);

@@ -7,6 +7,7 @@
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
 #include "probeboard.h"
+#include "probepageparts.h"
 #include "probereportview.h"
 #include "protocolsaving.h"
 #include "settings/settingsfile.h"
@@ -14,7 +15,7 @@
 #include "ui/common/dialogparts.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/fonts.h"
-#include "ui/common/namevalidator.h"
+#include <QValidator>
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -72,23 +73,6 @@ public:
     }
 };
 
-QLabel *wrappedLabel(const QString &text, int pixelSize, bool bold, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(zorkan::interfaceFont(pixelSize, bold));
-    return label;
-}
-
-QPushButton *pageButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    button->setFont(zorkan::interfaceFont(15));
-    return button;
-}
-
 } // namespace
 
 ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
@@ -114,29 +98,14 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     // Who is tested, and the instruction.
     auto *namePage = new QWidget(m_pages);
     auto *nameLayout = new QVBoxLayout(namePage);
-    nameLayout->addWidget(wrappedLabel(zorkan::probeTitle(kind), 20, true, namePage));
-    nameLayout->addWidget(wrappedLabel(zorkan::probeInstruction(kind), 15, false, namePage));
-    nameLayout->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
+    nameLayout->addWidget(zorkan::wrappedLabel(zorkan::probeTitle(kind), 20, true, namePage));
+    nameLayout->addWidget(
+        zorkan::wrappedLabel(zorkan::probeInstruction(kind), 15, false, namePage));
+    nameLayout->addWidget(zorkan::wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
     nameLayout->addStretch();
-    QLabel *who = wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage);
-    nameLayout->addWidget(who);
-    nameBox = new QLineEdit(namePage);
-    // A screen reader names the box by its caption.
-    who->setBuddy(nameBox);
-    nameBox->setFont(zorkan::interfaceFont(15));
-    // Blanks at the ends are trimmed when the name is confirmed.
-    auto *nameNote = wrappedLabel(QString(), 13, false, namePage);
-    nameNote->setObjectName(QStringLiteral("nameNote"));
-    nameNote->hide();
-    nameBox->setValidator(new NameFilterValidator(
-        [](const QString &input, int cursor) {
-            return zorkan::probeNamePart(input, cursor, zorkan::MaxProbeNameLength);
-        },
-        [nameNote](const QString &note) {
-            nameNote->setText(note);
-            nameNote->show();
-        },
-        nameBox));
+    const zorkan::ProbeNameBox person = zorkan::probeNameBox(namePage);
+    nameBox = person.box;
+    nameLayout->addWidget(person.caption);
     // The names already kept, offered in a list as they are typed; never completed in
     // the box itself, so that only a typed or a chosen name is filed. Read by the names
     // alone, as the Пробы tab reads them, so that a long file opens quickly.
@@ -160,7 +129,7 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     if (zorkan::isProbeName(last))
         nameBox->setText(last);
     nameLayout->addWidget(nameBox);
-    nameLayout->addWidget(nameNote);
+    nameLayout->addWidget(person.note);
     auto *details = new QFormLayout;
     groupBox = new QLineEdit(namePage);
     examinerBox = new QLineEdit(namePage);
@@ -175,11 +144,12 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
         groupBox->setText(group);
     if (zorkan::isProbeName(examiner))
         examinerBox->setText(examiner);
-    details->addRow(wrappedLabel(QStringLiteral("Класс или группа:"), 13, false, namePage),
+    details->addRow(zorkan::wrappedLabel(QStringLiteral("Класс или группа:"), 13, false, namePage),
                     groupBox);
-    details->addRow(wrappedLabel(QStringLiteral("Проводит:"), 13, false, namePage), examinerBox);
+    details->addRow(zorkan::wrappedLabel(QStringLiteral("Проводит:"), 13, false, namePage),
+                    examinerBox);
     nameLayout->addLayout(details);
-    nameDone = pageButton(QStringLiteral("Далее"), namePage);
+    nameDone = zorkan::pageButton(QStringLiteral("Далее"), namePage);
     nameDone->setDefault(true);
     nameLayout->addWidget(nameDone, 0, Qt::AlignRight);
     const auto nameChanged = [this] {
@@ -194,18 +164,19 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     auto *titlePage = new QWidget(m_pages);
     auto *titleLayout = new QVBoxLayout(titlePage);
     titleLayout->addStretch();
-    tableTitle = wrappedLabel({}, 22, true, titlePage);
+    tableTitle = zorkan::wrappedLabel({}, 22, true, titlePage);
     tableTitle->setAlignment(Qt::AlignCenter);
     titleLayout->addWidget(tableTitle);
-    tableDetail = wrappedLabel({}, 17, false, titlePage);
+    tableDetail = zorkan::wrappedLabel({}, 17, false, titlePage);
     tableDetail->setAlignment(Qt::AlignCenter);
     titleLayout->addWidget(tableDetail);
-    auto *hint = wrappedLabel(QStringLiteral("Нажмите «Начать» или Пробел, когда будете готовы: "
-                                             "время пойдёт, когда появится таблица."),
-                              15, false, titlePage);
+    auto *hint =
+        zorkan::wrappedLabel(QStringLiteral("Нажмите «Начать» или Пробел, когда будете готовы: "
+                                            "время пойдёт, когда появится таблица."),
+                             15, false, titlePage);
     hint->setAlignment(Qt::AlignCenter);
     titleLayout->addWidget(hint);
-    tableStart = pageButton(QStringLiteral("Начать"), titlePage);
+    tableStart = zorkan::pageButton(QStringLiteral("Начать"), titlePage);
     // Space belongs to the window on this page, so it starts the table whatever has focus.
     tableStart->setFocusPolicy(Qt::NoFocus);
     tableStart->setToolTip(QStringLiteral("Пробел тоже начинает таблицу"));
@@ -249,10 +220,10 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     resultLayout->addWidget(resultView, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    saveProtocol = pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
-    nextPerson = pageButton(QStringLiteral("Следующий"), resultPage);
+    saveProtocol = zorkan::pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
+    nextPerson = zorkan::pageButton(QStringLiteral("Следующий"), resultPage);
     nextPerson->setToolTip(QStringLiteral("Та же проба для следующего человека"));
-    closeButton = pageButton(QStringLiteral("Закрыть"), resultPage);
+    closeButton = zorkan::pageButton(QStringLiteral("Закрыть"), resultPage);
     buttons->addWidget(saveProtocol);
     buttons->addWidget(nextPerson);
     buttons->addWidget(closeButton);

@@ -2,6 +2,7 @@
 #include "lastgamepanel.h"
 
 #include "game/numbertext.h"
+#include "history/chartscale.h"
 #include "history/lastgame.h"
 #include "history/statisticstext.h"
 #include "hovertext.h"
@@ -21,18 +22,6 @@ const QColor BarColour(70, 130, 180);
 const QColor SlowBarColour(225, 110, 30);
 constexpr int BarsLeft = 44;
 constexpr int BarsRight = 8;
-
-// 1, 2 or 5 times a power of ten: about `ticks` steps over span.
-double barAxisStep(double span, int ticks)
-{
-    const double rough = span / std::max(ticks, 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
 
 } // namespace
 
@@ -136,7 +125,7 @@ void SplitBarChart::paintEvent(QPaintEvent *)
 
     // Seconds upwards: grid lines and their labels.
     const double top = topMilliseconds() / 1000.0;
-    const double step = barAxisStep(top, std::max(plot.height() / 40, 1));
+    const double step = zorkan::axisStep(top, std::max(plot.height() / 40, 1));
     const QRect unit(0, plot.top() - 2 - metrics.height(), BarsLeft - 6, metrics.height());
     for (double value = 0; value <= top + 1e-9; value += step) {
         const int y = plot.bottom() - int(std::lround(value / top * plot.height()));

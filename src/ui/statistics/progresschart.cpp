@@ -2,6 +2,7 @@
 #include "progresschart.h"
 
 #include "game/numbertext.h"
+#include "history/chartscale.h"
 #include "ui/common/appearance.h"
 
 #include <QPainter>
@@ -24,18 +25,6 @@ const QColor GameColour(70, 130, 180);
 const QColor AverageColour(220, 90, 30);
 const QColor GridColour = zorkan::chart::Grid;
 const QColor BestColour(40, 150, 70);
-
-// A step of 1, 2 or 5 times a power of ten giving at most about `ticks` ticks over span.
-double niceStep(double span, int ticks)
-{
-    const double rough = span / std::max(ticks, 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
 
 QString axisSecondsText(double seconds)
 {
@@ -154,7 +143,7 @@ void ProgressChart::drawChart(QPainter &painter) const
     const double margin = std::max((high - low) * 0.08, 0.5);
     low = std::max(0.0, low - margin);
     high += margin;
-    const double step = niceStep(high - low, plot.height() / 40);
+    const double step = zorkan::axisStep(high - low, plot.height() / 40);
     low = std::floor(low / step) * step;
     high = std::ceil(high / step) * step;
 
