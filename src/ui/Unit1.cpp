@@ -37,8 +37,6 @@
 
 #include <algorithm>
 
-QPointer<TForm1> Form1;
-
 namespace {
 
 constexpr int StatusLineHeight = 19;
@@ -49,7 +47,6 @@ constexpr int TickMilliseconds = 100;
 TForm1::TForm1(int screenWidth, const QString &recordFile, QWidget *parent)
     : QMainWindow(parent), m_game(*this)
 {
-    Form1 = this;
     m_monotonic.start();
     buildComponents();
 
@@ -62,7 +59,7 @@ TForm1::TForm1(int screenWidth, const QString &recordFile, QWidget *parent)
 
     createCells();
     LayoutCells();
-    showExercise(false);
+    showExercise(ExerciseBest::Kept);
     // FormActivate also sizes the board's font from cell 1, so it is set once, there.
     FormActivate();
 }
@@ -223,7 +220,7 @@ void TForm1::Recreate()
     createCells();
     LayoutCells();
     // A new board size has its own best time, and may be too large for letters.
-    showExercise(true);
+    showExercise(ExerciseBest::ReadAgain);
     MP->setUpdatesEnabled(true);
 }
 
@@ -419,7 +416,7 @@ void TForm1::N3Click()
         zorkan::centreOnGame(dialog, this);
         dialog.exec();
         // The history may have been cleared: the exercise's best with it.
-        showExercise(true);
+        showExercise(ExerciseBest::ReadAgain);
     });
 }
 

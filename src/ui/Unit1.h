@@ -77,7 +77,7 @@ public:
     void setHistoryFile(const QString &path)
     {
         m_historyFile = path;
-        showExercise(true);
+        showExercise(ExerciseBest::ReadAgain);
     }
     QString historyFile() const { return m_historyFile; }
 
@@ -166,8 +166,13 @@ private:
     void nameIndicator();
     // Shows the chosen exercise on the board, the menu and the status line; letters on a
     // board too large for them give way to the classic game. Reads the exercise's best
-    // time from the history when readBest is set.
-    void showExercise(bool readBest);
+    // time from the history again, or keeps the one it has.
+    enum class ExerciseBest
+    {
+        Kept,
+        ReadAgain
+    };
+    void showExercise(ExerciseBest best);
     void showStatus();
     // Puts the fixation dot in the board's centre, as a ring where that is an item's.
     void placeFixationDot();
@@ -202,6 +207,3 @@ private:
     int m_keyboardCell = 1;
     std::function<qint64()> m_monotonicClock;
 };
-
-// The program's one main window.
-extern QPointer<TForm1> Form1;

@@ -141,7 +141,7 @@ void TForm1::setSettingsFile(const QString &path)
                                                   : zorkan::errorReportText(m_startupError) +
                                                         QLatin1Char('\n') + error.message();
     }
-    showExercise(true);
+    showExercise(ExerciseBest::ReadAgain);
 }
 
 void TForm1::chooseExercise(const zorkan::Exercise &exercise)
@@ -156,7 +156,7 @@ void TForm1::chooseExercise(const zorkan::Exercise &exercise)
         setCellColour(k, zorkan::ItemColour::Plain);
     setIndicatorColour(zorkan::ItemColour::Plain);
     afterGameWord->hide();
-    showExercise(true);
+    showExercise(ExerciseBest::ReadAgain);
     // The new game first: a choice that cannot be stored still holds for this session,
     // and the game running must never mix the old deal with the new exercise.
     if (playing)
@@ -165,7 +165,7 @@ void TForm1::chooseExercise(const zorkan::Exercise &exercise)
         zorkan::showNotice(this, zorkan::saveExercise(m_settingsFile, m_game.exercise()));
 }
 
-void TForm1::showExercise(bool readBest)
+void TForm1::showExercise(ExerciseBest best)
 {
     zorkan::Exercise exercise = m_game.exercise();
     // The stored choice stays the player's: letters come back with a small board after
@@ -178,7 +178,7 @@ void TForm1::showExercise(bool readBest)
     N4->showExercise(exercise);
     fixationDot->setVisible(exercise.dot);
     placeFixationDot();
-    if (readBest) {
+    if (best == ExerciseBest::ReadAgain) {
         m_exerciseBest.reset();
         // The classic game's best is the record; the history is read for the others only.
         if (!exercise.isPlainClassic() && !m_historyFile.isEmpty()) {
