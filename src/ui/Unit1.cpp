@@ -224,6 +224,36 @@ void TForm1::Recreate()
     MP->setUpdatesEnabled(true);
 }
 
+std::exception_ptr TForm1::applyBoardSettings(const BoardSettings &settings)
+{
+    const int oldCellCount = m_game.CellCount;
+    m_game.CellWidth = settings.cellWidth;
+    m_game.CellHeight = settings.cellHeight;
+    m_game.Columns = settings.columns;
+    m_game.Rows = settings.rows;
+
+    LayoutCells();
+    // The new board is blank: the game on the old one ends, its clock stopped, and no
+    // click can finish it into the history.
+    Timer1->stop();
+    // The player's choice holds for this session even when it cannot be stored: a board
+    // half rebuilt would not match its own fields, and a disk that keeps failing would
+    // otherwise lock the board.
+    std::exception_ptr saveFailure;
+    try {
+        SaveRecord();
+    } catch (...) {
+        saveFailure = std::current_exception();
+    }
+    // The re-read in SaveRecord has replaced CellCount already: the old board's count is
+    // the one from before.
+    destroyCells(oldCellCount);
+    m_game.CellCount = m_game.Columns * m_game.Rows;
+    Recreate();
+    FormActivate();
+    return saveFailure;
+}
+
 void TForm1::destroyCells(int count)
 {
     for (int k = 1; k <= count; ++k) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -94,13 +95,27 @@ public:
     // goes back. By default a QElapsedTimer started with the window; tests set their own.
     void setMonotonicClock(std::function<qint64()> clock) { m_monotonicClock = std::move(clock); }
 
+    // New board settings, as the settings dialog's boxes give them.
+    struct BoardSettings
+    {
+        int cellWidth = 0;
+        int cellHeight = 0;
+        int columns = 0;
+        int rows = 0;
+    };
+    // Applies them: the fields take them, the cells of the board as it stands take the new
+    // size and places, a running game ends with its clock, the record file stores them,
+    // and a blank board of Columns x Rows cells replaces the old one and lays the window
+    // out. The board is rebuilt even when the record file cannot store them (the choice
+    // holds for this session): that failure is returned, to be reported; a failure of
+    // another step is thrown.
+    std::exception_ptr applyBoardSettings(const BoardSettings &settings);
+
     void LoadRecord();
     void SaveRecord();
     // Builds CellCount fresh blank cells; fonts and the window's size wait for
     // FormActivate.
     void Recreate();
-    // Sizes every cell and places it in rows of Columns.
-    void LayoutCells();
     // Lays the window out from the cell size.
     void FormActivate();
     // Destroys cells 1..count and empties their slots.
@@ -144,6 +159,8 @@ private:
     void gameOver() override;
 
     void buildComponents();
+    // Sizes every cell and places it in rows of Columns.
+    void LayoutCells();
     void createCells();
     // Moves the indicator out from under START and the time box where the strip has room.
     void keepIndicatorInSight();
