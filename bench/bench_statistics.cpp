@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
     for (int run = 0; run <= runs; ++run) {
         QElapsedTimer clock;
         clock.start();
-        StatisticsDialog dialog(longPath, {6, 4});
+        StatisticsDialog dialog(longPath, {6, 4}, nullptr, QString());
         const QPixmap picture = dialog.grab();
         const double ms = clock.nsecsElapsed() / 1e6;
         clock.restart();

@@ -167,7 +167,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(writeHistoryFile(path, sampleHistory()));
-        StatisticsDialog dialog(path, {5, 5});
+        StatisticsDialog dialog(path, {5, 5}, nullptr, QString());
         QCOMPARE(dialog.sizeChoice->count(), 2);
         QCOMPARE(dialog.sizeChoice->currentText(), QStringLiteral("5 × 5"));
         QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("3"));
@@ -223,7 +223,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(writeHistoryFile(path, bytes));
-        StatisticsDialog dialog(path, {6, 4});
+        StatisticsDialog dialog(path, {6, 4}, nullptr, QString());
         QCOMPARE(dialog.change->text(), text);
     }
 
@@ -232,7 +232,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(writeHistoryFile(path, sampleHistory()));
-        StatisticsDialog dialog(path, {10, 10});
+        StatisticsDialog dialog(path, {10, 10}, nullptr, QString());
         QCOMPARE(dialog.sizeChoice->currentText(), QStringLiteral("5 × 5"));
     }
 
@@ -278,7 +278,7 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         }
         // 5 x 5 says "нужно не меньше 20 игр", the widest of the figures.
-        StatisticsDialog dialog(path, board);
+        StatisticsDialog dialog(path, board, nullptr, QString());
         dialog.tabs->setCurrentWidget(dialog.progressPage);
         dialog.fitInto(room);
         dialog.show();
@@ -315,7 +315,7 @@ private slots:
         const QString path = folder.filePath(name);
         if (unreadable)
             QVERIFY(QDir().mkpath(path));
-        StatisticsDialog dialog(path, {6, 4});
+        StatisticsDialog dialog(path, {6, 4}, nullptr, QString());
         dialog.tabs->setCurrentWidget(dialog.progressPage);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -384,7 +384,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         if (unreadable)
             QVERIFY(QDir().mkpath(path));
-        StatisticsDialog dialog(path, {6, 4});
+        StatisticsDialog dialog(path, {6, 4}, nullptr, QString());
         QCOMPARE(dialog.sizeChoice->count(), 0);
         QVERIFY(!dialog.sizeChoice->isEnabled());
         QVERIFY(!dialog.clearButton->isEnabled());
@@ -410,7 +410,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         const QByteArray history = sampleHistory();
         QVERIFY(writeHistoryFile(path, history));
-        StatisticsDialog dialog(path, {6, 4});
+        StatisticsDialog dialog(path, {6, 4}, nullptr, QString());
         dialog.show();
 
         QString question;

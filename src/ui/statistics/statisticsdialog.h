@@ -41,11 +41,10 @@ class StatisticsDialog : public QDialog
 
 public:
     // Opens on the current board's size and exercise when they were played, else on the
-    // last game's. settingsFile: where the daily goal is kept.
-    StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
-                     QWidget *parent = nullptr,
-                     const QString &settingsFile = zorkan::defaultSettingsFilePath(),
-                     const zorkan::Exercise &currentExercise = {});
+    // last game's. settingsFile: where the daily goal is kept; none is kept while it is
+    // empty.
+    StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize, QWidget *parent,
+                     const QString &settingsFile, const zorkan::Exercise &currentExercise = {});
     ~StatisticsDialog() override;
 
     static constexpr int LastGamesShown = 20;
