@@ -20,6 +20,7 @@
 #include "ui/mainwindow/exercisemenu.h"
 #include "ui/mainwindow/statuslabel.h"
 #include "ui/mainwindow/timebox.h"
+#include "ui/mainwindow/topstrip.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -113,40 +114,13 @@ void TForm1::buildComponents()
     m_statusLabel = new StatusLabel(StatusBar1);
     StatusBar1->addWidget(m_statusLabel, 1);
 
-    Panel1 = new QFrame(client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-
-    Label1 = new QLabel(QStringLiteral("24"), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(zorkan::interfaceFont(32, true));
-    Label1->move(0, 1);
+    m_strip = new TopStrip(client);
+    Panel1 = m_strip;
+    Label1 = m_strip->indicator();
     setIndicatorColour(zorkan::ItemColour::Plain);
-
-    // Created after the indicator, so on narrow boards the button covers it.
-    Button1 = new QPushButton(QStringLiteral("СТАРТ"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(zorkan::interfaceFont(24));
-    Button1->move(1, 4);
+    Button1 = m_strip->start();
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-
-    // Read-only: the clock counts on from this text, so typing must never break it.
-    auto *clock = new TimeBox(QStringLiteral("0"), Panel1);
-    // As wide as a cell, which may be narrow: a long time is shown whole, in smaller type.
-    clock->setShrinksToFit(true);
-    Edit1 = clock;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    // Before the font: making a line edit read-only measures its font, and this font is only
-    // the design size FormActivate replaces.
-    Edit1->setReadOnly(true);
-    Edit1->setFont(zorkan::interfaceFont(24));
-    // Opaque, so a tick repaints the time box alone and not the strip behind it.
-    Edit1->setAutoFillBackground(true);
-    Edit1->move(0, 3);
-    Edit1->setAccessibleName(QStringLiteral("Время"));
+    Edit1 = m_strip->clock();
 
     N2 = MainMenu1->addAction(QStringLiteral("&О программе"));
     N2->setObjectName(QStringLiteral("N2"));
@@ -350,7 +324,7 @@ void TForm1::FormActivate()
     // would leave the next item a few pixels high, its colour unreadable.
     Label1->setFont(
         zorkan::withPointSize(Label1->font(), std::max(stripPoints / 2, font().pointSize())));
-    setIndicatorColour(m_indicatorColour);
+    setIndicatorColour(m_strip->indicatorColour());
     Label1->adjustSize();
     Label1->move(std::max(0, std::min(centredLeft, stripWidth() - Label1->width())), Label1->y());
     Edit1->setFont(zorkan::withPointSize(Edit1->font(), stripPoints / 2));

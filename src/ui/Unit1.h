@@ -28,6 +28,7 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 class TFr;
+class TopStrip;
 
 // The game's window. It holds the game (board, settings, record) and shows it: the top
 // strip with the next-number indicator, START and the time box, the status line with
@@ -162,16 +163,14 @@ private:
     // Sizes every cell and places it in rows of Columns.
     void LayoutCells();
     void createCells();
-    // Moves the indicator out from under START and the time box where the strip has room.
-    void keepIndicatorInSight();
     // The window's width: that of the board, or what the menu bar with every menu, the top
     // strip and the status line need where that is more.
     int stripWidth() const;
     // Sets the window's width from stripWidth, and places the time box at the strip's
     // right end and the indicator clear of START and the time box.
     void layoutStrip();
-    // The indicator's width with its widest text of this board.
-    int widestIndicator() const;
+    // Whether the board shows letters, which the indicator must have room for.
+    bool letters() const;
     void cellReleased(int slot);
     // The board is one stop for Tab: the cell the arrows last reached (at first cell 1)
     // takes the focus there; the others take it from the arrows only.
@@ -198,8 +197,8 @@ private:
     void fitBoardOnScreen(int stripHeight);
 
     zorkan::Game m_game;
-    // The indicator's colour follows its size, so it is set again when the size changes.
-    zorkan::ItemColour m_indicatorColour = zorkan::ItemColour::Plain;
+    // Panel1 as what it is: the top strip with its parts.
+    TopStrip *m_strip = nullptr;
     // Each cell's item colour, slot k for cell k, to draw them again in a new palette.
     std::vector<zorkan::ItemColour> m_cellColours;
     StatusLabel *m_statusLabel = nullptr;

@@ -14,19 +14,13 @@
 #include "ui/mainwindow/aftergameword.h"
 #include "ui/mainwindow/exercisemenu.h"
 #include "ui/mainwindow/statuslabel.h"
+#include "ui/mainwindow/topstrip.h"
 
 #include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The indicator's own green.
-const QColor IndicatorGreen(0, 128, 0);
-
-} // namespace
 
 void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 {
@@ -51,21 +45,8 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 {
-    m_indicatorColour = colour;
+    m_strip->setIndicatorColour(colour);
     nameIndicator();
-    QFont type = Label1->font();
-    type.setBold(colour != zorkan::ItemColour::Red);
-    Label1->setFont(type);
-    // Large type may keep its colour at a lower contrast than small type.
-    const QPalette strip = Panel1->palette();
-    const double ratio = zorkan::textContrast(type);
-    QPalette colours = Label1->palette();
-    colours.setColor(QPalette::WindowText,
-                     colour == zorkan::ItemColour::Plain
-                         ? zorkan::readableOn(IndicatorGreen, strip.color(QPalette::Window), ratio)
-                         : zorkan::itemColour(colour, strip, ratio));
-    Label1->setPalette(colours);
-    Label1->adjustSize();
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -79,7 +60,7 @@ void TForm1::changeEvent(QEvent *event)
         [this] {
             for (int k = 1; k <= m_game.CellCount && size_t(k) < m_cellColours.size(); ++k)
                 setCellColour(k, m_cellColours[size_t(k)]);
-            setIndicatorColour(m_indicatorColour);
+            setIndicatorColour(m_strip->indicatorColour());
             afterGameWord->takeColours();
         },
         Qt::QueuedConnection);
