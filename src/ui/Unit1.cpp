@@ -415,8 +415,8 @@ void TForm1::N2Click()
 void TForm1::N3Click()
 {
     zorkan::guarded(this, [this] {
-        StatisticsDialog dialog(m_historyFile, {m_game.Columns, m_game.Rows}, this, m_settingsFile,
-                                m_game.exercise());
+        StatisticsDialog dialog(m_history.historyFile(), {m_game.Columns, m_game.Rows}, this,
+                                m_settingsFile, m_game.exercise());
         zorkan::centreOnGame(dialog, this);
         dialog.exec();
         // The history may have been cleared: the exercise's best with it.

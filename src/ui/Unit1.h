@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "history/gamehistory.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -78,10 +79,10 @@ public:
     // best time of an exercise comes from it.
     void setHistoryFile(const QString &path)
     {
-        m_historyFile = path;
+        m_history.setHistoryFile(path);
         showExercise(ExerciseBest::ReadAgain);
     }
-    QString historyFile() const { return m_historyFile; }
+    QString historyFile() const { return m_history.historyFile(); }
 
     // Where the chosen exercise is kept; none is kept while it is empty. Setting it reads
     // the choice stored there.
@@ -205,17 +206,12 @@ private:
     QString m_startupError;
     // A failing tick fails again every 100 ms; one report per game is enough.
     bool m_tickFailureShown = false;
-    QString m_historyFile;
-    // The history is a bonus: a failing disk is reported once, then games go on unkept.
-    bool m_historyFailureShown = false;
+    // Finished games kept, the exercise's best and the word after a game.
+    zorkan::GameHistory m_history;
     QString m_settingsFile;
     // What the record file's code last put on the status line: shown in the plain
     // classic game only.
     QString m_recordStatus;
-    // The chosen exercise's best time on this board, from the history.
-    std::optional<int> m_exerciseBest;
-    // The word on the game just finished, shown once its board is blank.
-    QStringList m_afterGameLines;
     // The cells and the board's bevel, of which the board shows what fits on the screen.
     QSize m_cellsExtent;
     QElapsedTimer m_monotonic;

@@ -104,7 +104,7 @@ void TForm1::showStatus()
     m_statusLabel->setFullText(
         exercise.isPlainClassic()
             ? m_recordStatus
-            : zorkan::exerciseStatusText(exercise, m_game.Columns, m_game.Rows, m_exerciseBest));
+            : zorkan::exerciseStatusText(exercise, m_game.Columns, m_game.Rows, m_history.best()));
     // A longer text may need a wider window to keep its time in sight.
     layoutStrip();
 }
@@ -112,6 +112,7 @@ void TForm1::showStatus()
 void TForm1::setSettingsFile(const QString &path)
 {
     m_settingsFile = path;
+    m_history.setSettingsFile(path);
     m_game.setExercise(path.isEmpty() ? zorkan::Exercise{} : zorkan::loadExercise(path));
     try {
         if (!path.isEmpty())
@@ -159,14 +160,7 @@ void TForm1::showExercise(ExerciseBest best)
     N4->showExercise(exercise);
     fixationDot->setVisible(exercise.dot);
     placeFixationDot();
-    if (best == ExerciseBest::ReadAgain) {
-        m_exerciseBest.reset();
-        // The classic game's best is the record; the history is read for the others only.
-        if (!exercise.isPlainClassic() && !m_historyFile.isEmpty()) {
-            const zorkan::HistoryReading reading = zorkan::readHistory(m_historyFile, 0);
-            m_exerciseBest =
-                zorkan::bestTenths(reading.games, m_game.Columns, m_game.Rows, exercise);
-        }
-    }
+    if (best == ExerciseBest::ReadAgain)
+        m_history.readBest(exercise, m_game.Columns, m_game.Rows);
     showStatus();
 }
