@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(std::vector<zorkan::ChartColumn>)
+
 class ChartScaleTest : public QObject
 {
     Q_OBJECT
@@ -30,6 +32,39 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(double, step);
         QCOMPARE(zorkan::axisStep(span, ticks), step);
+    }
+
+    // The seconds axis of the progress chart, worked out by hand.
+    void chartRangeRoundsOutToWholeSteps_data()
+    {
+        QTest::addColumn<std::vector<zorkan::ChartColumn>>("columns");
+        QTest::addColumn<double>("bulkSlowest");
+        QTest::addColumn<int>("plotHeight");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<double>("slowest");
+        // 10 to 20 s, margin 0.8: 9.2 to 20.8 over 5 ticks is 2.32 a tick, so steps of 5.
+        QTest::newRow("a game above the bulk")
+            << std::vector<zorkan::ChartColumn>{{0, 0, 12, 15, 12}, {1, 1, 10, 30, 11}} << 20.0
+            << 200 << 5.0 << 25.0 << 5.0 << 30.0;
+        // 1.0 to 1.2 s: the margin is half a second, 0.5 to 1.7 over 2 ticks, steps of 1.
+        QTest::newRow("steady games") << std::vector<zorkan::ChartColumn>{{0, 0, 1.0, 1.2, 1.1}}
+                                      << 1.2 << 100 << 0.0 << 2.0 << 1.0 << 1.2;
+        // 0.2 to 5 s: never below zero; 0 to 5.5 over 10 ticks, steps of 1.
+        QTest::newRow("near zero") << std::vector<zorkan::ChartColumn>{{0, 0, 0.2, 5, 2}} << 5.0
+                                   << 400 << 0.0 << 6.0 << 1.0 << 5.0;
+    }
+    void chartRangeRoundsOutToWholeSteps()
+    {
+        QFETCH(std::vector<zorkan::ChartColumn>, columns);
+        QFETCH(double, bulkSlowest);
+        QFETCH(int, plotHeight);
+        const zorkan::ChartRange range = zorkan::chartRange(columns, bulkSlowest, plotHeight);
+        QTEST(range.low, "low");
+        QTEST(range.high, "high");
+        QTEST(range.step, "step");
+        QTEST(range.slowest, "slowest");
     }
 };
 

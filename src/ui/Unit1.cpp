@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr int StatusLineHeight = 19;
 constexpr int TickMilliseconds = 100;
 
 } // namespace
@@ -94,11 +93,6 @@ void TForm1::buildComponents()
     QFont menuFont = QApplication::font();
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     MainMenu1->setFont(menuFont);
-    // Each top item has an underlined letter: Alt and the letter open it.
-    N1 = MainMenu1->addAction(QStringLiteral("&Настройки"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N1->setShortcut(Qt::Key_F2);
-    connect(N1, &QAction::triggered, this, &TForm1::N1Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -122,6 +116,28 @@ void TForm1::buildComponents()
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     Edit1 = m_strip->clock();
 
+    fixationDot = new FixationDot(MP);
+    afterGameWord = new AfterGameWord(client);
+
+    setupActions();
+
+    stack->addWidget(Panel1);
+    stack->addWidget(StatusBar1);
+    // A board narrower than the menu bar, the strip or the status line sits in the middle.
+    stack->addWidget(MP, 0, Qt::AlignHCenter);
+    // Last, so that no child measures text in it on the way: FormActivate resizes it before
+    // anything is drawn, and every font loaded costs start-up time and memory.
+    setFont(zorkan::interfaceFont(16, true));
+}
+
+void TForm1::setupActions()
+{
+    // Each top item has an underlined letter: Alt and the letter open it.
+    N1 = MainMenu1->addAction(QStringLiteral("&Настройки"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N1->setShortcut(Qt::Key_F2);
+    connect(N1, &QAction::triggered, this, &TForm1::N1Click);
+
     N2 = MainMenu1->addAction(QStringLiteral("&О программе"));
     N2->setObjectName(QStringLiteral("N2"));
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
@@ -137,8 +153,6 @@ void TForm1::buildComponents()
         zorkan::guarded(this, [this, &exercise] { chooseExercise(exercise); });
     };
     zorkan::addProbeMenu(*this);
-    fixationDot = new FixationDot(MP);
-    afterGameWord = new AfterGameWord(client);
 
     // F10 enters the menu bar as a lone Alt does: the first item lit, the arrows to move,
     // Enter or Down to open, Escape to leave.
@@ -149,14 +163,6 @@ void TForm1::buildComponents()
         MainMenu1->setFocus(Qt::MenuBarFocusReason);
         MainMenu1->setActiveAction(N1);
     });
-
-    stack->addWidget(Panel1);
-    stack->addWidget(StatusBar1);
-    // A board narrower than the menu bar, the strip or the status line sits in the middle.
-    stack->addWidget(MP, 0, Qt::AlignHCenter);
-    // Last, so that no child measures text in it on the way: FormActivate resizes it before
-    // anything is drawn, and every font loaded costs start-up time and memory.
-    setFont(zorkan::interfaceFont(16, true));
 }
 
 QString TForm1::statusText() const
@@ -258,34 +264,6 @@ void TForm1::LayoutCells()
     fitBoardOnScreen(Panel1->height());
 }
 
-void TForm1::fitBoardOnScreen(int stripHeight)
-{
-    // The board fits its cells and its 1-pixel bevel, up to eight screens each way. Window
-    // managers keep a tenth of every window on the screen: openbox pushes a window more than
-    // ten screens tall (or wide) up (or left) by the excess, its title bar and menu with it,
-    // and moves every later request back there. It goes by the monitor that holds most of
-    // the window, which for a window this large need not be the one it starts on, so the
-    // smallest screen counts. Eight screens leave the ninth for the menu, the strip and the
-    // status line, the tenth for the frame; what is cut off lay far off the screen anyway.
-    QSize shown = m_cellsExtent;
-    for (const QScreen *screen : QGuiApplication::screens())
-        shown = shown.boundedTo(screen->availableGeometry().size() * 8);
-    // Where the compositor alone places windows (Wayland), a window that grows keeps its
-    // corner and cannot move back onto the screen: there the board shows only what leaves
-    // the whole window, frame, menu, strip and status line included, within the screen.
-    const QScreen *where = zorkan::screenOf(this);
-    if (!zorkan::windowsMoveThemselves() && where) {
-        const QMargins frame = zorkan::likelyFrameBorders(*this);
-        const QSize area = where->availableGeometry().size();
-        const int others = MainMenu1->sizeHint().height() + stripHeight + StatusLineHeight;
-        shown = shown.boundedTo(QSize(area.width() - frame.left() - frame.right(),
-                                      area.height() - frame.top() - frame.bottom() - others)
-                                    .expandedTo(QSize(1, 1)));
-    }
-    MP->setFixedSize(shown);
-    placeFixationDot();
-}
-
 void TForm1::FormActivate()
 {
     const int cellWidth = Cells[1]->P->width();
@@ -340,32 +318,6 @@ void TForm1::FormActivate()
     layoutStrip();
 
     Panel1->setFixedHeight(stripHeight);
-}
-
-void TForm1::centreOnPrimaryScreen()
-{
-    adjustSize();
-    zorkan::centreOnPrimaryScreen(*this);
-}
-
-void TForm1::keepOnScreen()
-{
-    const QScreen *where = screen();
-    if (!where)
-        return;
-    const QPoint inside = zorkan::topLeftInside(frameGeometry(), where->availableGeometry());
-    if (inside != frameGeometry().topLeft())
-        move(inside);
-}
-
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    // A new board keeps the window's top-left corner, unless that would push the window
-    // over an edge of the screen, where START or the bottom rows could not be reached.
-    if (isVisible())
-        keepOnScreen();
-    afterGameWord->follow(MP);
 }
 
 void TForm1::Button1Click()

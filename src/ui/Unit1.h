@@ -160,7 +160,12 @@ private:
     void gameFinished(const zorkan::FinishedGame &game) override;
     void gameOver() override;
 
+    // The status line's height, which the board's room on a small screen leaves it.
+    static constexpr int StatusLineHeight = 19;
+
     void buildComponents();
+    // The menu bar's items and the window's own shortcuts.
+    void setupActions();
     // Sizes every cell and places it in rows of Columns.
     void LayoutCells();
     void createCells();

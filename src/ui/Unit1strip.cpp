@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The main window's width and its top strip: never narrower than the menu bar with every
-// menu on it, the strip's START, indicator and time box, and the status line's time.
+// The main window's size and place: never narrower than the menu bar with every menu on
+// it, the top strip's START, indicator and time box, and the status line's time; the board
+// as large as the screen allows; the window inside its screen.
 #include "Unit1.h"
 
+#include "Unit2.h"
 #include "game/numbertext.h"
+#include "ui/common/dialogparts.h"
+#include "ui/mainwindow/exercisemenu.h"
 #include "ui/mainwindow/statuslabel.h"
 #include "ui/mainwindow/topstrip.h"
 
@@ -11,6 +15,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -43,4 +49,58 @@ void TForm1::layoutStrip()
 bool TForm1::letters() const
 {
     return m_game.exercise().kind == zorkan::ExerciseKind::Letters;
+}
+
+void TForm1::fitBoardOnScreen(int stripHeight)
+{
+    // The board fits its cells and its 1-pixel bevel, up to eight screens each way. Window
+    // managers keep a tenth of every window on the screen: openbox pushes a window more than
+    // ten screens tall (or wide) up (or left) by the excess, its title bar and menu with it,
+    // and moves every later request back there. It goes by the monitor that holds most of
+    // the window, which for a window this large need not be the one it starts on, so the
+    // smallest screen counts. Eight screens leave the ninth for the menu, the strip and the
+    // status line, the tenth for the frame; what is cut off lay far off the screen anyway.
+    QSize shown = m_cellsExtent;
+    for (const QScreen *screen : QGuiApplication::screens())
+        shown = shown.boundedTo(screen->availableGeometry().size() * 8);
+    // Where the compositor alone places windows (Wayland), a window that grows keeps its
+    // corner and cannot move back onto the screen: there the board shows only what leaves
+    // the whole window, frame, menu, strip and status line included, within the screen.
+    const QScreen *where = zorkan::screenOf(this);
+    if (!zorkan::windowsMoveThemselves() && where) {
+        const QMargins frame = zorkan::likelyFrameBorders(*this);
+        const QSize area = where->availableGeometry().size();
+        const int others = MainMenu1->sizeHint().height() + stripHeight + StatusLineHeight;
+        shown = shown.boundedTo(QSize(area.width() - frame.left() - frame.right(),
+                                      area.height() - frame.top() - frame.bottom() - others)
+                                    .expandedTo(QSize(1, 1)));
+    }
+    MP->setFixedSize(shown);
+    placeFixationDot();
+}
+
+void TForm1::centreOnPrimaryScreen()
+{
+    adjustSize();
+    zorkan::centreOnPrimaryScreen(*this);
+}
+
+void TForm1::keepOnScreen()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    const QPoint inside = zorkan::topLeftInside(frameGeometry(), where->availableGeometry());
+    if (inside != frameGeometry().topLeft())
+        move(inside);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // A new board keeps the window's top-left corner, unless that would push the window
+    // over an edge of the screen, where START or the bottom rows could not be reached.
+    if (isVisible())
+        keepOnScreen();
+    afterGameWord->follow(MP);
 }
