@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTimeZone>
 #include <QTest>
+#include <QTimeZone>
 
 namespace {
 
