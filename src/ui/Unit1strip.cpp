@@ -7,10 +7,12 @@
 #include "Unit2.h"
 #include "game/numbertext.h"
 #include "ui/common/dialogparts.h"
+#include "ui/mainwindow/aftergameword.h"
 #include "ui/mainwindow/exercisemenu.h"
 #include "ui/mainwindow/statuslabel.h"
 #include "ui/mainwindow/topstrip.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>

@@ -16,6 +16,8 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
+class QSettings;
 class QSpinBox;
 class QStackedWidget;
 class FlashField;
@@ -77,6 +79,16 @@ private:
         Question,
         Paused
     };
+
+    static constexpr char LastNameKey[] = "probe/lastName";
+    static constexpr char DistanceKey[] = "flash/distanceCm";
+    static constexpr char ScreenWidthKey[] = "flash/screenWidthCm";
+
+    // The pages, in the order of their indices (flashwindowpages.cpp).
+    void buildNamePage(const QSettings &settings, const QScreen &screen);
+    void buildRefusedPage();
+    void buildSubtestPage();
+    void buildFieldAndResultPages();
 
     void nameConfirmed();
     void startCheck();
