@@ -95,12 +95,27 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_pages);
 
+    buildNamePage(probesFile, settingsFile);
+    buildTitlePage();
+    buildTablePage(size);
+    buildResultPage();
+
+    m_ticker = new QTimer(this);
+    m_ticker->setInterval(100);
+    connect(m_ticker, &QTimer::timeout, this, &ProbeWindow::tick);
+
+    zorkan::centreOnGame(*this, game);
+    nameBox->setFocus();
+}
+
+void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settingsFile)
+{
     // Who is tested, and the instruction.
     auto *namePage = new QWidget(m_pages);
     auto *nameLayout = new QVBoxLayout(namePage);
-    nameLayout->addWidget(zorkan::wrappedLabel(zorkan::probeTitle(kind), 20, true, namePage));
+    nameLayout->addWidget(zorkan::wrappedLabel(zorkan::probeTitle(m_kind), 20, true, namePage));
     nameLayout->addWidget(
-        zorkan::wrappedLabel(zorkan::probeInstruction(kind), 15, false, namePage));
+        zorkan::wrappedLabel(zorkan::probeInstruction(m_kind), 15, false, namePage));
     nameLayout->addWidget(zorkan::wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
     nameLayout->addStretch();
     const zorkan::ProbeNameBox person = zorkan::probeNameBox(namePage);
@@ -159,7 +174,10 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     nameChanged();
     connect(nameDone, &QPushButton::clicked, this, &ProbeWindow::nameConfirmed);
     m_pages->addWidget(namePage);
+}
 
+void ProbeWindow::buildTitlePage()
+{
     // Before each table: untimed, started with its button or Space.
     auto *titlePage = new QWidget(m_pages);
     auto *titleLayout = new QVBoxLayout(titlePage);
@@ -189,7 +207,10 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
             startTable();
     });
     m_pages->addWidget(titlePage);
+}
 
+void ProbeWindow::buildTablePage(QSize size)
+{
     // The table.
     auto *tablePage = new QWidget(m_pages);
     auto *tableLayout = new QVBoxLayout(tablePage);
@@ -203,7 +224,7 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     strip->addWidget(clockText);
     tableLayout->addLayout(strip);
     board = new ProbeBoard(tablePage);
-    const int side = zorkan::probeSide(kind);
+    const int side = zorkan::probeSide(m_kind);
     const int room = std::min(size.width() - 24, size.height() - 24 - StripHeight);
     board->setCellSize(std::clamp(room / side, 20, MaxProbeCellSize));
     board->onReleased = [this](int cell) {
@@ -211,7 +232,10 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     };
     tableLayout->addWidget(board, 1, Qt::AlignCenter);
     m_pages->addWidget(tablePage);
+}
 
+void ProbeWindow::buildResultPage()
+{
     // The result.
     auto *resultPage = new QWidget(m_pages);
     auto *resultLayout = new QVBoxLayout(resultPage);
@@ -232,13 +256,6 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     connect(nextPerson, &QPushButton::clicked, this, &ProbeWindow::startNextPerson);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     m_pages->addWidget(resultPage);
-
-    m_ticker = new QTimer(this);
-    m_ticker->setInterval(100);
-    connect(m_ticker, &QTimer::timeout, this, &ProbeWindow::tick);
-
-    zorkan::centreOnGame(*this, game);
-    nameBox->setFocus();
 }
 
 ProbeWindow::~ProbeWindow() = default;

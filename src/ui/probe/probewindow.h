@@ -79,6 +79,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The pages, in the order of their indices.
+    void buildNamePage(const QString &probesFile, const QString &settingsFile);
+    void buildTitlePage();
+    void buildTablePage(QSize size);
+    void buildResultPage();
     void nameConfirmed();
     void startNextPerson();
     void showTablePage();
