@@ -6,6 +6,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::vector<zorkan::ChartColumn>)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 class ChartScaleTest : public QObject
 {
@@ -65,6 +66,38 @@ private slots:
         QTEST(range.high, "high");
         QTEST(range.step, "step");
         QTEST(range.slowest, "slowest");
+    }
+
+    void barsTopIsATwentiethAboveTheSlowest_data()
+    {
+        QTest::addColumn<std::vector<int>>("times");
+        QTest::addColumn<double>("top");
+        QTest::newRow("slowest 2000 ms") << std::vector<int>{500, 2000, 1200} << 2100.0;
+        QTest::newRow("all quick: at least 100 ms") << std::vector<int>{40, 60} << 105.0;
+        QTest::newRow("none") << std::vector<int>{} << 105.0;
+    }
+    void barsTopIsATwentiethAboveTheSlowest()
+    {
+        QFETCH(std::vector<int>, times);
+        QTEST(zorkan::barsTopMilliseconds(times), "top");
+    }
+
+    void barLabelsAsOftenAsTheyFit_data()
+    {
+        QTest::addColumn<double>("barWidth");
+        QTest::addColumn<int>("labelWidth");
+        QTest::addColumn<int>("every");
+        QTest::newRow("room under every bar") << 20.0 << 20 << 1;
+        QTest::newRow("two bars") << 12.0 << 20 << 2;
+        QTest::newRow("five bars") << 4.5 << 20 << 5;
+        QTest::newRow("ten bars, just") << 2.0 << 20 << 10;
+        QTest::newRow("never more than fifty") << 0.1 << 20 << 50;
+    }
+    void barLabelsAsOftenAsTheyFit()
+    {
+        QFETCH(double, barWidth);
+        QFETCH(int, labelWidth);
+        QTEST(zorkan::barLabelEvery(barWidth, labelWidth), "every");
     }
 };
 

@@ -36,4 +36,21 @@ ChartRange chartRange(const std::vector<ChartColumn> &columns, double bulkSlowes
     return range;
 }
 
+double barsTopMilliseconds(const std::vector<int> &times)
+{
+    const int slowest = times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    return std::max(slowest, 100) * 1.05;
+}
+
+int barLabelEvery(double barWidth, int labelWidth)
+{
+    int every = 1;
+    for (const int candidate : {1, 2, 5, 10, 20, 50}) {
+        every = candidate;
+        if (candidate * barWidth >= labelWidth)
+            break;
+    }
+    return every;
+}
+
 } // namespace zorkan

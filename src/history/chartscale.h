@@ -26,4 +26,12 @@ struct ChartRange
 // zero), rounded out to whole steps of about one for every 40 pixels of plotHeight.
 ChartRange chartRange(const std::vector<ChartColumn> &columns, double bulkSlowest, int plotHeight);
 
+// The split-time bars' top in milliseconds: a twentieth above the slowest of times (at
+// least 100 ms), so that the tallest bar never touches the frame.
+double barsTopMilliseconds(const std::vector<int> &times);
+
+// Under bars barWidth pixels apart, every how many a label of labelWidth pixels fits:
+// 1, 2, 5, 10, 20 or 50, the last when none does.
+int barLabelEvery(double barWidth, int labelWidth);
+
 } // namespace zorkan

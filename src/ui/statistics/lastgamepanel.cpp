@@ -72,8 +72,7 @@ QRect SplitBarChart::plotRect() const
 
 double SplitBarChart::topMilliseconds() const
 {
-    const int slowest = m_times.empty() ? 0 : *std::max_element(m_times.begin(), m_times.end());
-    return std::max(slowest, 100) * 1.05;
+    return zorkan::barsTopMilliseconds(m_times);
 }
 
 QRect SplitBarChart::barRect(int number) const
@@ -113,7 +112,6 @@ void SplitBarChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), zorkan::chart::Sheet);
-    const QFontMetrics metrics = painter.fontMetrics();
     const QRect plot = plotRect();
     const QColor text = zorkan::chart::Ink;
     if (m_times.empty()) {
@@ -123,6 +121,14 @@ void SplitBarChart::paintEvent(QPaintEvent *)
         return;
     }
 
+    drawSecondsAxis(painter, plot);
+    drawBars(painter, plot);
+}
+
+void SplitBarChart::drawSecondsAxis(QPainter &painter, const QRect &plot) const
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QColor text = zorkan::chart::Ink;
     // Seconds upwards: grid lines and their labels.
     const double top = topMilliseconds() / 1000.0;
     const double step = zorkan::axisStep(top, std::max(plot.height() / 40, 1));
@@ -141,19 +147,19 @@ void SplitBarChart::paintEvent(QPaintEvent *)
     }
     painter.setPen(text);
     painter.drawText(unit, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("сек."));
+}
 
+void SplitBarChart::drawBars(QPainter &painter, const QRect &plot) const
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QColor text = zorkan::chart::Ink;
     // The bars; under them every few numbers, as often as their labels fit.
     const double barStep = double(plot.width()) / barCount();
     int widestItem = 0;
     for (const zorkan::Item &item : m_items)
         widestItem = std::max(widestItem, metrics.horizontalAdvance(item.label));
     const int labelWidth = widestItem + 6;
-    int every = 1;
-    for (const int candidate : {1, 2, 5, 10, 20, 50}) {
-        every = candidate;
-        if (candidate * barStep >= labelWidth)
-            break;
-    }
+    const int every = zorkan::barLabelEvery(barStep, labelWidth);
     for (int number = 1; number <= barCount(); ++number) {
         const QRect bar = barRect(number);
         const bool slow = std::find(m_slowest.begin(), m_slowest.end(), number) != m_slowest.end();
