@@ -248,34 +248,9 @@ void StatisticsDialog::load(zorkan::BoardSize preferred, const zorkan::Exercise 
                             .arg(zorkan::quotedPath(m_historyFile)));
     // The days count the games of every size, before they are parted by size.
     countDays(reading.games);
-    m_sizes.clear();
-    Played wanted{preferred, preferredExercise.variantName()};
-    if (!reading.games.empty()) {
-        const zorkan::HistoryEntry &last = reading.games.back();
-        const Played lastPlayed{{last.columns, last.rows}, last.variant.variantName()};
-        if (std::none_of(reading.games.begin(), reading.games.end(), [&](const auto &game) {
-                return zorkan::BoardSize{game.columns, game.rows} == preferred &&
-                       game.variant == preferredExercise;
-            }))
-            wanted = lastPlayed;
-    }
-    for (auto &[size, games] : zorkan::gamesBySize(std::move(reading.games))) {
-        // Most sizes hold only classic games: their list is kept as it is.
-        if (std::all_of(games.begin(), games.end(),
-                        [](const auto &game) { return game.variant.isPlainClassic(); })) {
-            m_sizes.emplace(
-                Played{size, zorkan::Exercise{}.variantName()},
-                std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(games)));
-            continue;
-        }
-        std::map<QByteArray, std::vector<zorkan::HistoryEntry>> variants;
-        for (zorkan::HistoryEntry &game : games)
-            variants[game.variant.variantName()].push_back(std::move(game));
-        for (auto &[variant, played] : variants)
-            m_sizes.emplace(
-                Played{size, variant},
-                std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(played)));
-    }
+    const zorkan::Played wanted =
+        zorkan::openingChoice(reading.games, preferred, preferredExercise);
+    m_sizes = zorkan::playedGroups(std::move(reading.games));
 
     const QSignalBlocker quiet(sizeChoice);
     sizeChoice->clear();

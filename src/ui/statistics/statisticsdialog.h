@@ -4,6 +4,7 @@
 
 #include "history/historyformat.h"
 #include "history/historystats.h"
+#include "history/playedgroups.h"
 #include "settings/dailygoal.h"
 
 #include <QDateTime>
@@ -87,10 +88,6 @@ public:
     void fitInto(QSize room);
 
 private:
-    // A board size and an exercise's variant name: the games one choice shows. Classic
-    // games list first, as "classic" sorts before the other names.
-    using Played = std::pair<zorkan::BoardSize, QByteArray>;
-
     QWidget *makeProgressPage();
     void load(zorkan::BoardSize preferred, const zorkan::Exercise &preferredExercise);
     void showSize(int index);
@@ -101,5 +98,5 @@ private:
     QString m_historyFile;
     std::function<QDateTime()> m_clock;
     // Shared with the chart, which keeps the shown size's games without a copy.
-    std::map<Played, std::shared_ptr<const std::vector<zorkan::HistoryEntry>>> m_sizes;
+    zorkan::PlayedGroups m_sizes;
 };
