@@ -67,22 +67,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     // Like the About box: the main window stays on top, and so must this one.
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(new QLabel(QStringLiteral("Поле (столбцы × строки) и упражнение:"), this));
-    sizeChoice = new QComboBox(this);
-    sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
-    // A long exercise's name on a 10 × 10 board would widen the window past a 640 x 480
-    // screen: the box shows what fits, the list drops down as wide as its longest choice.
-    sizeChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    sizeChoice->setMinimumContentsLength(12);
-    sizeRow->addWidget(sizeChoice);
-    sizeRow->addStretch();
-    // The chart's line of the best so far is switched here, beside the size, rather than
-    // under the chart: on a 640 x 480 screen the chart needs that row.
-    bestLine = new QCheckBox(QStringLiteral("Лучшее на тот момент"), this);
-    bestLine->setObjectName(QStringLiteral("bestLine"));
-    bestLine->setIcon(lineIcon(ProgressChart::bestColour()));
-    sizeRow->addWidget(bestLine);
+    QHBoxLayout *sizeRow = makeSizeRow();
 
     // The last game first: what the player most often opens the window for.
     tabs = new QTabWidget(this);
@@ -109,16 +94,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     notice->setWordWrap(true);
     notice->hide();
 
-    clearButton = new QPushButton(QStringLiteral("Очистить историю…"), this);
-    clearButton->setObjectName(QStringLiteral("clearButton"));
-    clearButton->setAutoDefault(false);
-    closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(clearButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
+    QHBoxLayout *buttons = makeButtons();
 
     auto *page = new QVBoxLayout(this);
     // Tight, so that the chart keeps its height on a 640 x 480 screen under the tabs.
@@ -134,17 +110,7 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     // A coarse timer may fire a little early, before the day has rolled over.
     dayTimer->setTimerType(Qt::PreciseTimer);
 
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(clearButton, &QPushButton::clicked, this,
-            [this] { zorkan::guarded(this, [this] { clearClicked(); }); });
-    connect(sizeChoice, &QComboBox::currentIndexChanged, this,
-            [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
-    connect(bestLine, &QCheckBox::toggled, chart, &ProgressChart::setBestShown);
-    connect(tabs, &QTabWidget::currentChanged, this,
-            [this] { bestLine->setVisible(tabs->currentWidget() == progressPage); });
-    bestLine->setVisible(tabs->currentWidget() == progressPage);
-    connect(dayTimer, &QTimer::timeout, this,
-            [this] { zorkan::guarded(this, [this] { dayRolledOver(); }); });
+    connectParts();
 
     load(currentSize, currentExercise);
 
@@ -158,6 +124,57 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
             room -= anchor->frameGeometry().size() - anchor->geometry().size();
         fitInto(room);
     }
+}
+
+QHBoxLayout *StatisticsDialog::makeSizeRow()
+{
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(new QLabel(QStringLiteral("Поле (столбцы × строки) и упражнение:"), this));
+    sizeChoice = new QComboBox(this);
+    sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
+    // A long exercise's name on a 10 × 10 board would widen the window past a 640 x 480
+    // screen: the box shows what fits, the list drops down as wide as its longest choice.
+    sizeChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    sizeChoice->setMinimumContentsLength(12);
+    sizeRow->addWidget(sizeChoice);
+    sizeRow->addStretch();
+    // The chart's line of the best so far is switched here, beside the size, rather than
+    // under the chart: on a 640 x 480 screen the chart needs that row.
+    bestLine = new QCheckBox(QStringLiteral("Лучшее на тот момент"), this);
+    bestLine->setObjectName(QStringLiteral("bestLine"));
+    bestLine->setIcon(lineIcon(ProgressChart::bestColour()));
+    sizeRow->addWidget(bestLine);
+    return sizeRow;
+}
+
+QHBoxLayout *StatisticsDialog::makeButtons()
+{
+    clearButton = new QPushButton(QStringLiteral("Очистить историю…"), this);
+    clearButton->setObjectName(QStringLiteral("clearButton"));
+    clearButton->setAutoDefault(false);
+    closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(clearButton);
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    return buttons;
+}
+
+void StatisticsDialog::connectParts()
+{
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(clearButton, &QPushButton::clicked, this,
+            [this] { zorkan::guarded(this, [this] { clearClicked(); }); });
+    connect(sizeChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
+    connect(bestLine, &QCheckBox::toggled, chart, &ProgressChart::setBestShown);
+    connect(tabs, &QTabWidget::currentChanged, this,
+            [this] { bestLine->setVisible(tabs->currentWidget() == progressPage); });
+    bestLine->setVisible(tabs->currentWidget() == progressPage);
+    connect(dayTimer, &QTimer::timeout, this,
+            [this] { zorkan::guarded(this, [this] { dayRolledOver(); }); });
 }
 
 StatisticsDialog::~StatisticsDialog() = default;

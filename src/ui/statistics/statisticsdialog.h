@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -88,7 +89,11 @@ public:
     void fitInto(QSize room);
 
 private:
+    // The size and exercise's row above the tabs, with the best line's switch.
+    QHBoxLayout *makeSizeRow();
     QWidget *makeProgressPage();
+    QHBoxLayout *makeButtons();
+    void connectParts();
     void load(zorkan::BoardSize preferred, const zorkan::Exercise &preferredExercise);
     void showSize(int index);
     void countDays(const std::vector<zorkan::HistoryEntry> &games);
