@@ -179,13 +179,13 @@ int main(int argc, char *argv[])
         const double ms = clock.nsecsElapsed() / 1e6;
         clock.restart();
         bool drawn = !picture.isNull();
-        for (int tab = 1; tab < dialog.tabs->count(); ++tab) {
-            dialog.tabs->setCurrentIndex(tab);
+        for (int tab = 1; tab < dialog.tabs()->count(); ++tab) {
+            dialog.tabs()->setCurrentIndex(tab);
             drawn = drawn && !dialog.grab().isNull();
         }
         if (run > 0)
             tabTimes.push_back(clock.nsecsElapsed() / 1e6);
-        shownGames = dialog.gamesPlayed->text().toInt();
+        shownGames = dialog.gamesPlayed()->text().toInt();
         // The first run warms the font and style caches.
         if (run > 0)
             openTimes.push_back(ms);

@@ -67,7 +67,7 @@ struct TabFixture
         dialog = std::make_unique<StatisticsDialog>(historyFile, zorkan::BoardSize{6, 4}, nullptr,
                                                     settingsFile);
         tab = dialog->findChild<ProbesTab *>();
-        dialog->tabs->setCurrentWidget(tab);
+        dialog->tabs()->setCurrentWidget(tab);
         dialog->show();
     }
 };

@@ -439,8 +439,8 @@ private slots:
         StatisticsDialog dialog(fixture.historyFile, {6, 4}, nullptr, fixture.settingsFile);
         auto *tab = dialog.findChild<ProbesTab *>();
         QVERIFY(tab);
-        QCOMPARE(dialog.tabs->tabText(dialog.tabs->indexOf(tab)), QStringLiteral("Пробы"));
-        dialog.tabs->setCurrentWidget(tab);
+        QCOMPARE(dialog.tabs()->tabText(dialog.tabs()->indexOf(tab)), QStringLiteral("Пробы"));
+        dialog.tabs()->setCurrentWidget(tab);
         dialog.show();
         QCOMPARE(tab->personChoice->currentText(), QStringLiteral("Борис"));
         QCOMPARE(tab->probeList->count(), 1);

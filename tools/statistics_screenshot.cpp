@@ -206,13 +206,13 @@ int main(int argc, char *argv[])
     const QFileInfo where(output);
     const QString stem = where.path() + QLatin1Char('/') + where.completeBaseName();
     const std::pair<QWidget *, QString> pictures[] = {
-        {dialog.progressPage, output},
-        {dialog.lastGame, stem + QStringLiteral("-last-game.png")},
-        {dialog.fieldMap, stem + QStringLiteral("-field.png")},
-        {dialog.calendar, stem + QStringLiteral("-days.png")},
+        {dialog.progressPage(), output},
+        {dialog.lastGame(), stem + QStringLiteral("-last-game.png")},
+        {dialog.fieldMap(), stem + QStringLiteral("-field.png")},
+        {dialog.calendar(), stem + QStringLiteral("-days.png")},
         {dialog.findChild<ProbesTab *>(), stem + QStringLiteral("-probes.png")}};
     for (const auto &[tab, file] : pictures) {
-        dialog.tabs->setCurrentWidget(tab);
+        dialog.tabs()->setCurrentWidget(tab);
         QApplication::processEvents();
         if (!dialog.grab().save(file)) {
             std::fprintf(stderr, "cannot save %s\n", qPrintable(file));

@@ -51,28 +51,29 @@ public:
 
     static constexpr int LastGamesShown = 20;
 
-    QComboBox *sizeChoice;
-    QTabWidget *tabs;
-    LastGamePanel *lastGame;
+    // The window's parts, for tests and the README's pictures.
+    QComboBox *sizeChoice() const { return m_sizeChoice; }
+    QTabWidget *tabs() const { return m_tabs; }
+    LastGamePanel *lastGame() const { return m_lastGame; }
     // The "Прогресс" tab: the figures, the chart and the last games.
-    QWidget *progressPage;
-    SummaryPanel *summary;
-    QLabel *gamesPlayed;
-    QLabel *bestTime;
-    QLabel *averageOfLast;
-    QLabel *change;
-    QLabel *missesPerGame;
-    ProgressChart *chart;
-    QCheckBox *bestLine;
-    QTableWidget *lastGames;
-    FieldMapView *fieldMap;
-    TrainingCalendar *calendar;
+    QWidget *progressPage() const { return m_progressPage; }
+    SummaryPanel *summary() const { return m_summary; }
+    QLabel *gamesPlayed() const { return m_gamesPlayed; }
+    QLabel *bestTime() const { return m_bestTime; }
+    QLabel *averageOfLast() const { return m_averageOfLast; }
+    QLabel *change() const { return m_change; }
+    QLabel *missesPerGame() const { return m_missesPerGame; }
+    ProgressChart *chart() const { return m_chart; }
+    QCheckBox *bestLine() const { return m_bestLine; }
+    QTableWidget *lastGames() const { return m_lastGames; }
+    FieldMapView *fieldMap() const { return m_fieldMap; }
+    TrainingCalendar *calendar() const { return m_calendar; }
     // Fires when the local day rolls over, to count the days again.
-    QTimer *dayTimer;
+    QTimer *dayTimer() const { return m_dayTimer; }
     // Says when the history file could not be read; hidden otherwise.
-    QLabel *notice;
-    QPushButton *clearButton;
-    QPushButton *closeButton;
+    QLabel *notice() const { return m_notice; }
+    QPushButton *clearButton() const { return m_clearButton; }
+    QPushButton *closeButton() const { return m_closeButton; }
 
     // The board size and exercise shown.
     zorkan::BoardSize shownSize() const;
@@ -100,6 +101,25 @@ private:
     void dayRolledOver();
     void clearClicked();
 
+    QComboBox *m_sizeChoice = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    LastGamePanel *m_lastGame = nullptr;
+    QWidget *m_progressPage = nullptr;
+    SummaryPanel *m_summary = nullptr;
+    QLabel *m_gamesPlayed = nullptr;
+    QLabel *m_bestTime = nullptr;
+    QLabel *m_averageOfLast = nullptr;
+    QLabel *m_change = nullptr;
+    QLabel *m_missesPerGame = nullptr;
+    ProgressChart *m_chart = nullptr;
+    QCheckBox *m_bestLine = nullptr;
+    QTableWidget *m_lastGames = nullptr;
+    FieldMapView *m_fieldMap = nullptr;
+    TrainingCalendar *m_calendar = nullptr;
+    QTimer *m_dayTimer = nullptr;
+    QLabel *m_notice = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
     QString m_historyFile;
     std::function<QDateTime()> m_clock;
     // Shared with the chart, which keeps the shown size's games without a copy.
