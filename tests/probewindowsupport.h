@@ -43,13 +43,14 @@ struct ProbeFixture : WindowFixture
 
     static void clickCell(ProbeWindow *probe, int cell)
     {
-        QTest::mouseClick(probe->board, Qt::LeftButton, {}, probe->board->cellRect(cell).center());
+        QTest::mouseClick(probe->board(), Qt::LeftButton, {},
+                          probe->board()->cellRect(cell).center());
     }
 
     // Takes a cell by keyboard: the arrows right and down to it, then Space or Enter.
     static void pressCell(ProbeWindow *probe, int cell, Qt::Key key)
     {
-        ProbeBoard *board = probe->board;
+        ProbeBoard *board = probe->board();
         QVERIFY(board->hasFocus());
         const int side = probe->run()->sheet().side;
         const int from = board->keyboardCell() - 1;
@@ -68,9 +69,9 @@ struct ProbeFixture : WindowFixture
     void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0,
                    bool byKeyboard = false)
     {
-        QVERIFY(probe->tableStart->isVisible());
+        QVERIFY(probe->tableStart()->isVisible());
         QTest::keyClick(probe, Qt::Key_Space);
-        QVERIFY(probe->board->isVisible());
+        QVERIFY(probe->board()->isVisible());
         const zorkan::ProbeSheet sheet = probe->run()->sheet();
         if (onTableShown)
             onTableShown(probe);
@@ -100,9 +101,9 @@ struct ProbeFixture : WindowFixture
 
     void enterName(ProbeWindow *probe, const QString &name)
     {
-        probe->nameBox->clear();
-        typeText(probe->nameBox, name);
-        QTest::mouseClick(probe->nameDone, Qt::LeftButton);
+        probe->nameBox()->clear();
+        typeText(probe->nameBox(), name);
+        QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
     }
 
     // Plays every table of the probe shown, from its first, stepMs a find.

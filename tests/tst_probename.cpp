@@ -61,8 +61,8 @@ private slots:
         } else {
             auto *probe = new ProbeWindow(zorkan::ProbeKind::Schulte, probes, QString(), nullptr);
             window.reset(probe);
-            nameBox = probe->nameBox;
-            nameDone = probe->nameDone;
+            nameBox = probe->nameBox();
+            nameDone = probe->nameDone();
         }
         window->show();
         auto *note = window->findChild<QLabel *>(QStringLiteral("nameNote"));

@@ -164,11 +164,11 @@ private slots:
         QRect window;
         QRect board;
         whenModalOpens<ProbeWindow>([&](ProbeWindow *probe) {
-            probe->nameBox->setText(QStringLiteral("Анна"));
-            QTest::mouseClick(probe->nameDone, Qt::LeftButton);
+            probe->nameBox()->setText(QStringLiteral("Анна"));
+            QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
             QTest::keyClick(probe, Qt::Key_Space);
             window = probe->frameGeometry();
-            board = QRect(probe->board->mapToGlobal(QPoint(0, 0)), probe->board->size());
+            board = QRect(probe->board()->mapToGlobal(QPoint(0, 0)), probe->board()->size());
             whenModalOpens<QMessageBox>(
                 [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
             probe->reject();

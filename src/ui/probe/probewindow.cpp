@@ -105,7 +105,7 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     connect(m_ticker, &QTimer::timeout, this, &ProbeWindow::tick);
 
     zorkan::centreOnGame(*this, game);
-    nameBox->setFocus();
+    m_nameBox->setFocus();
 }
 
 void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settingsFile)
@@ -119,7 +119,7 @@ void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settin
     nameLayout->addWidget(zorkan::wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
     nameLayout->addStretch();
     const zorkan::ProbeNameBox person = zorkan::probeNameBox(namePage);
-    nameBox = person.box;
+    m_nameBox = person.box;
     nameLayout->addWidget(person.caption);
     // The names already kept, offered in a list as they are typed; never completed in
     // the box itself, so that only a typed or a chosen name is filed. Read by the names
@@ -130,10 +130,10 @@ void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settin
             names.append(name);
         names.sort(Qt::CaseInsensitive);
     }
-    nameCompleter = new QCompleter(new QStringListModel(names, this), this);
-    nameCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-    nameCompleter->setCompletionMode(QCompleter::PopupCompletion);
-    nameBox->setCompleter(nameCompleter);
+    m_nameCompleter = new QCompleter(new QStringListModel(names, this), this);
+    m_nameCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    m_nameCompleter->setCompletionMode(QCompleter::PopupCompletion);
+    m_nameBox->setCompleter(m_nameCompleter);
     QString last, group, examiner;
     if (!settingsFile.isEmpty()) {
         const QSettings settings(settingsFile, QSettings::IniFormat);
@@ -142,37 +142,37 @@ void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settin
         examiner = settings.value(ExaminerKey).toString();
     }
     if (zorkan::isProbeName(last))
-        nameBox->setText(last);
-    nameLayout->addWidget(nameBox);
+        m_nameBox->setText(last);
+    nameLayout->addWidget(m_nameBox);
     nameLayout->addWidget(person.note);
     auto *details = new QFormLayout;
-    groupBox = new QLineEdit(namePage);
-    examinerBox = new QLineEdit(namePage);
-    for (QLineEdit *box : {groupBox, examinerBox}) {
+    m_groupBox = new QLineEdit(namePage);
+    m_examinerBox = new QLineEdit(namePage);
+    for (QLineEdit *box : {m_groupBox, m_examinerBox}) {
         box->setFont(zorkan::interfaceFont(13));
         box->setValidator(new ProbeNameValidator(box));
     }
-    groupBox->setPlaceholderText(QStringLiteral("необязательно"));
-    examinerBox->setPlaceholderText(QStringLiteral("необязательно"));
+    m_groupBox->setPlaceholderText(QStringLiteral("необязательно"));
+    m_examinerBox->setPlaceholderText(QStringLiteral("необязательно"));
     // A hand edit may hold anything: only what the box itself would take.
     if (zorkan::isProbeName(group))
-        groupBox->setText(group);
+        m_groupBox->setText(group);
     if (zorkan::isProbeName(examiner))
-        examinerBox->setText(examiner);
+        m_examinerBox->setText(examiner);
     details->addRow(zorkan::wrappedLabel(QStringLiteral("Класс или группа:"), 13, false, namePage),
-                    groupBox);
+                    m_groupBox);
     details->addRow(zorkan::wrappedLabel(QStringLiteral("Проводит:"), 13, false, namePage),
-                    examinerBox);
+                    m_examinerBox);
     nameLayout->addLayout(details);
-    nameDone = zorkan::pageButton(QStringLiteral("Далее"), namePage);
-    nameDone->setDefault(true);
-    nameLayout->addWidget(nameDone, 0, Qt::AlignRight);
+    m_nameDone = zorkan::pageButton(QStringLiteral("Далее"), namePage);
+    m_nameDone->setDefault(true);
+    nameLayout->addWidget(m_nameDone, 0, Qt::AlignRight);
     const auto nameChanged = [this] {
-        nameDone->setEnabled(!nameBox->text().trimmed().isEmpty());
+        m_nameDone->setEnabled(!m_nameBox->text().trimmed().isEmpty());
     };
-    connect(nameBox, &QLineEdit::textChanged, this, nameChanged);
+    connect(m_nameBox, &QLineEdit::textChanged, this, nameChanged);
     nameChanged();
-    connect(nameDone, &QPushButton::clicked, this, &ProbeWindow::nameConfirmed);
+    connect(m_nameDone, &QPushButton::clicked, this, &ProbeWindow::nameConfirmed);
     m_pages->addWidget(namePage);
 }
 
@@ -182,25 +182,25 @@ void ProbeWindow::buildTitlePage()
     auto *titlePage = new QWidget(m_pages);
     auto *titleLayout = new QVBoxLayout(titlePage);
     titleLayout->addStretch();
-    tableTitle = zorkan::wrappedLabel({}, 22, true, titlePage);
-    tableTitle->setAlignment(Qt::AlignCenter);
-    titleLayout->addWidget(tableTitle);
-    tableDetail = zorkan::wrappedLabel({}, 17, false, titlePage);
-    tableDetail->setAlignment(Qt::AlignCenter);
-    titleLayout->addWidget(tableDetail);
+    m_tableTitle = zorkan::wrappedLabel({}, 22, true, titlePage);
+    m_tableTitle->setAlignment(Qt::AlignCenter);
+    titleLayout->addWidget(m_tableTitle);
+    m_tableDetail = zorkan::wrappedLabel({}, 17, false, titlePage);
+    m_tableDetail->setAlignment(Qt::AlignCenter);
+    titleLayout->addWidget(m_tableDetail);
     auto *hint =
         zorkan::wrappedLabel(QStringLiteral("Нажмите «Начать» или Пробел, когда будете готовы: "
                                             "время пойдёт, когда появится таблица."),
                              15, false, titlePage);
     hint->setAlignment(Qt::AlignCenter);
     titleLayout->addWidget(hint);
-    tableStart = zorkan::pageButton(QStringLiteral("Начать"), titlePage);
+    m_tableStart = zorkan::pageButton(QStringLiteral("Начать"), titlePage);
     // Space belongs to the window on this page, so it starts the table whatever has focus.
-    tableStart->setFocusPolicy(Qt::NoFocus);
-    tableStart->setToolTip(QStringLiteral("Пробел тоже начинает таблицу"));
-    titleLayout->addWidget(tableStart, 0, Qt::AlignCenter);
+    m_tableStart->setFocusPolicy(Qt::NoFocus);
+    m_tableStart->setToolTip(QStringLiteral("Пробел тоже начинает таблицу"));
+    titleLayout->addWidget(m_tableStart, 0, Qt::AlignCenter);
     titleLayout->addStretch();
-    connect(tableStart, &QPushButton::clicked, this, [this] {
+    connect(m_tableStart, &QPushButton::clicked, this, [this] {
         // A stray second click of the last find lands here when the button lies where a
         // cell was.
         if (now() - m_titleShown >= StartGuardMs)
@@ -219,18 +219,18 @@ void ProbeWindow::buildTablePage(QSize size)
     // the tables measure.
     auto *strip = new QHBoxLayout;
     strip->addStretch();
-    clockText = new QLabel(tablePage);
-    clockText->setFont(zorkan::interfaceFont(22));
-    strip->addWidget(clockText);
+    m_clockText = new QLabel(tablePage);
+    m_clockText->setFont(zorkan::interfaceFont(22));
+    strip->addWidget(m_clockText);
     tableLayout->addLayout(strip);
-    board = new ProbeBoard(tablePage);
+    m_board = new ProbeBoard(tablePage);
     const int side = zorkan::probeSide(m_kind);
     const int room = std::min(size.width() - 24, size.height() - 24 - StripHeight);
-    board->setCellSize(std::clamp(room / side, 20, MaxProbeCellSize));
-    board->onReleased = [this](int cell) {
+    m_board->setCellSize(std::clamp(room / side, 20, MaxProbeCellSize));
+    m_board->onReleased = [this](int cell) {
         cellReleased(cell);
     };
-    tableLayout->addWidget(board, 1, Qt::AlignCenter);
+    tableLayout->addWidget(m_board, 1, Qt::AlignCenter);
     m_pages->addWidget(tablePage);
 }
 
@@ -240,21 +240,21 @@ void ProbeWindow::buildResultPage()
     auto *resultPage = new QWidget(m_pages);
     auto *resultLayout = new QVBoxLayout(resultPage);
     resultLayout->setContentsMargins(0, 0, 0, 0);
-    resultView = new ProbeReportView(resultPage);
-    resultLayout->addWidget(resultView, 1);
+    m_resultView = new ProbeReportView(resultPage);
+    resultLayout->addWidget(m_resultView, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    saveProtocol = zorkan::pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
-    nextPerson = zorkan::pageButton(QStringLiteral("Следующий"), resultPage);
-    nextPerson->setToolTip(QStringLiteral("Та же проба для следующего человека"));
-    closeButton = zorkan::pageButton(QStringLiteral("Закрыть"), resultPage);
-    buttons->addWidget(saveProtocol);
-    buttons->addWidget(nextPerson);
-    buttons->addWidget(closeButton);
+    m_saveProtocol = zorkan::pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
+    m_nextPerson = zorkan::pageButton(QStringLiteral("Следующий"), resultPage);
+    m_nextPerson->setToolTip(QStringLiteral("Та же проба для следующего человека"));
+    m_closeButton = zorkan::pageButton(QStringLiteral("Закрыть"), resultPage);
+    buttons->addWidget(m_saveProtocol);
+    buttons->addWidget(m_nextPerson);
+    buttons->addWidget(m_closeButton);
     resultLayout->addLayout(buttons);
-    connect(saveProtocol, &QPushButton::clicked, this, &ProbeWindow::saveProtocolClicked);
-    connect(nextPerson, &QPushButton::clicked, this, &ProbeWindow::startNextPerson);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_saveProtocol, &QPushButton::clicked, this, &ProbeWindow::saveProtocolClicked);
+    connect(m_nextPerson, &QPushButton::clicked, this, &ProbeWindow::startNextPerson);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     m_pages->addWidget(resultPage);
 }
 
@@ -272,18 +272,18 @@ bool ProbeWindow::underWay() const
 
 void ProbeWindow::nameConfirmed()
 {
-    const QString name = nameBox->text().trimmed();
+    const QString name = m_nameBox->text().trimmed();
     if (!zorkan::isProbeName(name))
         return;
     m_probe.name = name;
     // Enter or «Далее» with the list of names open leaves it over the next page.
-    nameCompleter->popup()->hide();
+    m_nameCompleter->popup()->hide();
     if (!m_settingsFile.isEmpty()) {
         // Only a convenience: a settings file that cannot be written costs the preset.
         zorkan::guarded(this, [&] {
             zorkan::storeSetting(m_settingsFile, LastNameKey, name);
-            zorkan::storeSetting(m_settingsFile, GroupKey, groupBox->text().trimmed());
-            zorkan::storeSetting(m_settingsFile, ExaminerKey, examinerBox->text().trimmed());
+            zorkan::storeSetting(m_settingsFile, GroupKey, m_groupBox->text().trimmed());
+            zorkan::storeSetting(m_settingsFile, ExaminerKey, m_examinerBox->text().trimmed());
         });
     }
     showTablePage();
@@ -294,7 +294,7 @@ void ProbeWindow::startNextPerson()
     if (!m_finished)
         return;
     // The name just filed is offered from now on.
-    auto *names = static_cast<QStringListModel *>(nameCompleter->model());
+    auto *names = static_cast<QStringListModel *>(m_nameCompleter->model());
     if (!names->stringList().contains(m_probe.name)) {
         QStringList list = names->stringList();
         list.append(m_probe.name);
@@ -307,15 +307,15 @@ void ProbeWindow::startNextPerson()
     m_table = 0;
     m_finished = false;
     // Empty: Enter must not file the next child's probe under the one before.
-    nameBox->clear();
+    m_nameBox->clear();
     m_pages->setCurrentIndex(NamePage);
-    nameBox->setFocus();
+    m_nameBox->setFocus();
 }
 
 void ProbeWindow::showTablePage()
 {
-    tableTitle->setText(zorkan::tableTitle(m_kind, m_table));
-    tableDetail->setText(zorkan::tableInstruction(m_kind, m_table));
+    m_tableTitle->setText(zorkan::tableTitle(m_kind, m_table));
+    m_tableDetail->setText(zorkan::tableInstruction(m_kind, m_table));
     m_pages->setCurrentIndex(TableTitlePage);
     m_titleShown = now();
     setFocus();
@@ -328,11 +328,11 @@ void ProbeWindow::startTable()
     // Each table is dealt afresh, so that places learnt in one do not shorten the next.
     m_run =
         std::make_unique<zorkan::ProbeTableRun>(zorkan::dealProbeSheet(m_kind, m_table, *m_draws));
-    board->setSheet(m_run->sheet());
-    board->setCovered(false);
+    m_board->setSheet(m_run->sheet());
+    m_board->setCovered(false);
     m_pages->setCurrentIndex(TablePage);
     // The keys play the table at once; its ring shows once they are used.
-    board->setFocus(Qt::OtherFocusReason);
+    m_board->setFocus(Qt::OtherFocusReason);
     m_tableStarted = now();
     tick();
     m_ticker->start();
@@ -341,8 +341,8 @@ void ProbeWindow::startTable()
 void ProbeWindow::tick()
 {
     const qint64 elapsed = std::max<qint64>(now() - m_tableStarted, 0);
-    clockText->setText(zorkan::decimalText(double(elapsed / 100) / 10, 'f', 1));
-    clockText->setAccessibleName(QStringLiteral("Время: ") + clockText->text());
+    m_clockText->setText(zorkan::decimalText(double(elapsed / 100) / 10, 'f', 1));
+    m_clockText->setAccessibleName(QStringLiteral("Время: ") + m_clockText->text());
 }
 
 void ProbeWindow::cellReleased(int cell)
@@ -384,14 +384,14 @@ void ProbeWindow::finishProbe()
     }
     probes.push_back(m_probe);
     zorkan::ProbeReport report = zorkan::probeReport(probes, probes.size() - 1);
-    report.details = zorkan::protocolDetailsText(groupBox->text(), examinerBox->text());
-    resultView->setReport(report);
+    report.details = zorkan::protocolDetailsText(m_groupBox->text(), m_examinerBox->text());
+    m_resultView->setReport(report);
     m_pages->setCurrentIndex(ResultPage);
 }
 
 void ProbeWindow::saveProtocolClicked()
 {
-    zorkan::saveProtocolAsked(this, m_settingsFile, m_probe, resultView->report());
+    zorkan::saveProtocolAsked(this, m_settingsFile, m_probe, m_resultView->report());
 }
 
 void ProbeWindow::keyPressEvent(QKeyEvent *event)
@@ -412,14 +412,14 @@ void ProbeWindow::reject()
         const qint64 asked = now();
         m_ticker->stop();
         // Nor is the board to be studied off the clock.
-        board->setCovered(timing);
+        m_board->setCovered(timing);
         const auto answer =
             QMessageBox::question(this, zorkan::probeTitle(m_kind),
                                   QStringLiteral("Прервать пробу? Её результат не сохранится."),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             if (timing) {
-                board->setCovered(false);
+                m_board->setCovered(false);
                 m_tableStarted += now() - asked;
                 m_ticker->start();
             }
