@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     // The technical name; the player-facing title is the window's own caption.
     QApplication::setApplicationName(QStringLiteral("zorkan"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorkan.Zorkan"));
-    QApplication::setStyle(new zorkan::ApplicationStyle);
+    QApplication::setStyle(new ApplicationStyle);
     QApplication::setWindowIcon(zorkan::applicationIcon());
 
     try {

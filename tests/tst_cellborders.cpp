@@ -37,7 +37,7 @@ class CellBordersTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(new zorkan::ApplicationStyle); }
+    void initTestCase() { QApplication::setStyle(new ApplicationStyle); }
 
     // Cells of 170, 85 and 41 pixels: their edges fall on every quarter of a device pixel.
     void everyEdgeShows_data()
