@@ -94,8 +94,8 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     buildSubtestPage();
     buildFieldAndResultPages();
 
-    setFrameSource(std::make_unique<WidgetFrameSource>(field), m_refreshRate);
-    nameBox->setFocus();
+    setFrameSource(std::make_unique<WidgetFrameSource>(m_field), m_refreshRate);
+    m_nameBox->setFocus();
 }
 
 FlashWindow::~FlashWindow() = default;
@@ -114,29 +114,29 @@ bool FlashWindow::underWay() const
 
 void FlashWindow::nameConfirmed()
 {
-    const QString name = nameBox->text().trimmed();
+    const QString name = m_nameBox->text().trimmed();
     if (!zorkan::isProbeName(name))
         return;
     m_probe.name = name;
-    if (widthBox->isVisible() || m_screenWidthCm <= 0)
-        m_screenWidthCm = widthBox->value();
+    if (m_widthBox->isVisible() || m_screenWidthCm <= 0)
+        m_screenWidthCm = m_widthBox->value();
     if (!m_settingsFile.isEmpty()) {
         zorkan::guarded(this, [&] {
             zorkan::storeSetting(m_settingsFile, LastNameKey, name);
-            zorkan::storeSetting(m_settingsFile, DistanceKey, distanceBox->value());
-            if (!widthBox->isHidden())
-                zorkan::storeSetting(m_settingsFile, ScreenWidthKey, widthBox->value());
+            zorkan::storeSetting(m_settingsFile, DistanceKey, m_distanceBox->value());
+            if (!m_widthBox->isHidden())
+                zorkan::storeSetting(m_settingsFile, ScreenWidthKey, m_widthBox->value());
         });
     }
-    m_probe.distanceMm = distanceBox->value() * 10;
+    m_probe.distanceMm = m_distanceBox->value() * 10;
     startCheck();
 }
 
 void FlashWindow::startCheck()
 {
     m_pages->setCurrentIndex(FieldPage);
-    field->setNote(QStringLiteral("Проверка экрана…"));
-    field->setFocus();
+    m_field->setNote(QStringLiteral("Проверка экрана…"));
+    m_field->setFocus();
     m_moments.clear();
     m_moments.reserve(4096);
     m_phase = Phase::Check;
@@ -147,12 +147,12 @@ void FlashWindow::finishCheck()
 {
     m_phase = Phase::Idle;
     m_check = zorkan::checkFrameTiming(m_moments, m_refreshRate);
-    field->setNote({});
+    m_field->setNote({});
     if (m_check.passes) {
         startRun(true);
         return;
     }
-    checkText->setText(zorkan::frameTimingText(m_check) + QLatin1Char('.'));
+    m_checkText->setText(zorkan::frameTimingText(m_check) + QLatin1Char('.'));
     m_pages->setCurrentIndex(RefusedPage);
 }
 
@@ -163,19 +163,19 @@ void FlashWindow::startRun(bool timed)
         timed ? m_check.medianMs : (m_refreshRate > 0 ? 1000 / m_refreshRate : 1000 / 60.0);
     m_run =
         std::make_unique<zorkan::FlashRun>(frameMs, timed, QRandomGenerator::global()->generate());
-    m_geometry = zorkan::flashGeometry(field->width(), field->height(), m_screenWidthCm,
-                                       distanceBox->value());
-    field->setGeometryModel(m_geometry);
+    m_geometry = zorkan::flashGeometry(m_field->width(), m_field->height(), m_screenWidthCm,
+                                       m_distanceBox->value());
+    m_field->setGeometryModel(m_geometry);
     showSubtestPage();
 }
 
 void FlashWindow::showSubtestPage()
 {
     const int index = m_run->subtestIndex();
-    subtestTitle->setText(QStringLiteral("Часть %1 из %2: %3")
-                              .arg(index + 1)
-                              .arg(zorkan::FlashSubtests)
-                              .arg(zorkan::flashSubtestName(m_run->subtest())));
+    m_subtestTitle->setText(QStringLiteral("Часть %1 из %2: %3")
+                                .arg(index + 1)
+                                .arg(zorkan::FlashSubtests)
+                                .arg(zorkan::flashSubtestName(m_run->subtest())));
     QString text = subtestInstruction(m_run->subtest());
     if (index == 0) {
         text += QStringLiteral("\n\nЭкран: ") +
@@ -187,7 +187,7 @@ void FlashWindow::showSubtestPage()
             text += QStringLiteral("\nЭкран мал для 10°: цель будет в %1° от центра.")
                         .arg(QString::number(m_geometry.eccentricityDeg, 'f', 1));
     }
-    subtestText->setText(text);
+    m_subtestText->setText(text);
     m_pages->setCurrentIndex(SubtestPage);
     setFocus();
 }
@@ -204,9 +204,9 @@ void FlashWindow::startSubtest()
 void FlashWindow::startTrial()
 {
     const zorkan::FlashTrialPlan &plan = m_run->plan();
-    field->prepareTrial(plan);
-    field->showFrame(zorkan::FlashFrame::Fixation);
-    field->setFocus();
+    m_field->prepareTrial(plan);
+    m_field->showFrame(zorkan::FlashFrame::Fixation);
+    m_field->setFocus();
     m_clock.emplace(plan, m_run->frameMs(), m_run->timed());
     m_phase = Phase::Trial;
     m_source->requestFrame();
@@ -224,13 +224,13 @@ void FlashWindow::framePresented(double ms)
         return;
     case Phase::Trial: {
         const zorkan::FlashFrame frame = m_clock->presented(ms);
-        field->showFrame(frame);
+        m_field->showFrame(frame);
         if (frame != zorkan::FlashFrame::Question) {
             m_source->requestFrame();
             return;
         }
         m_phase = Phase::Question;
-        field->ask(FlashField::Asking::Centre);
+        m_field->ask(FlashField::Asking::Centre);
         return;
     }
     default:
@@ -240,25 +240,25 @@ void FlashWindow::framePresented(double ms)
 
 void FlashWindow::centreAnswered(int item)
 {
-    if (m_phase != Phase::Question || field->asking() != FlashField::Asking::Centre)
+    if (m_phase != Phase::Question || m_field->asking() != FlashField::Asking::Centre)
         return;
     m_centreAnswer = item;
     if (zorkan::hasEdgeTarget(m_run->subtest()))
-        field->ask(FlashField::Asking::Direction);
+        m_field->ask(FlashField::Asking::Direction);
     else
         completeTrial(-1);
 }
 
 void FlashWindow::directionAnswered(int direction)
 {
-    if (m_phase != Phase::Question || field->asking() != FlashField::Asking::Direction)
+    if (m_phase != Phase::Question || m_field->asking() != FlashField::Asking::Direction)
         return;
     completeTrial(direction);
 }
 
 void FlashWindow::completeTrial(int direction)
 {
-    field->ask(FlashField::Asking::Nothing);
+    m_field->ask(FlashField::Asking::Nothing);
     m_phase = Phase::Idle;
     m_run->answer(m_centreAnswer, direction, m_clock->measuredMs(), m_clock->offByAFrame());
     if (m_run->done())
@@ -293,9 +293,9 @@ void FlashWindow::finishProbe()
         }
     }
     probes.push_back(m_probe);
-    resultView->setReport(zorkan::flashReport(probes, probes.size() - 1));
+    m_resultView->setReport(zorkan::flashReport(probes, probes.size() - 1));
     m_pages->setCurrentIndex(ResultPage);
-    resultView->setFocus();
+    m_resultView->setFocus();
 }
 
 void FlashWindow::saveProtocolClicked()
@@ -309,7 +309,7 @@ void FlashWindow::saveProtocolClicked()
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    zorkan::guarded(this, [&] { zorkan::saveFlashProtocolPdf(path, resultView->report()); });
+    zorkan::guarded(this, [&] { zorkan::saveFlashProtocolPdf(path, m_resultView->report()); });
 }
 
 void FlashWindow::keyPressEvent(QKeyEvent *event)

@@ -57,49 +57,49 @@ void FlashWindow::buildNamePage(const QSettings &settings, const QScreen &screen
         15, false, namePage));
     column->addWidget(zorkan::wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
     const zorkan::ProbeNameBox person = zorkan::probeNameBox(namePage);
-    nameBox = person.box;
+    m_nameBox = person.box;
     column->addWidget(person.caption);
     const QString last = settings.value(LastNameKey).toString();
     if (zorkan::isProbeName(last))
-        nameBox->setText(last);
-    column->addWidget(nameBox);
+        m_nameBox->setText(last);
+    column->addWidget(m_nameBox);
     column->addWidget(person.note);
     auto *distanceRow = new QHBoxLayout;
     distanceRow->addWidget(zorkan::wrappedLabel(QStringLiteral("Расстояние от глаз до экрана, см:"),
                                                 15, false, namePage));
-    distanceBox = new QSpinBox(namePage);
-    distanceBox->setRange(20, 200);
-    distanceBox->setValue(std::clamp(
+    m_distanceBox = new QSpinBox(namePage);
+    m_distanceBox->setRange(20, 200);
+    m_distanceBox->setValue(std::clamp(
         settings.value(DistanceKey, int(zorkan::DefaultViewingDistanceCm)).toInt(), 20, 200));
-    distanceRow->addWidget(distanceBox);
+    distanceRow->addWidget(m_distanceBox);
     column->addLayout(distanceRow);
     auto *widthRow = new QHBoxLayout;
-    widthLabel = zorkan::wrappedLabel(QStringLiteral("Экран не сообщает свой размер. Ширина его "
-                                                     "изображения, см:"),
-                                      15, false, namePage);
-    widthRow->addWidget(widthLabel);
-    widthBox = new QDoubleSpinBox(namePage);
-    widthBox->setRange(zorkan::MinScreenWidthCm, zorkan::MaxScreenWidthCm);
-    widthBox->setDecimals(1);
-    widthBox->setValue(settings.value(ScreenWidthKey, 34.5).toDouble());
-    widthRow->addWidget(widthBox);
+    m_widthLabel = zorkan::wrappedLabel(QStringLiteral("Экран не сообщает свой размер. Ширина его "
+                                                       "изображения, см:"),
+                                        15, false, namePage);
+    widthRow->addWidget(m_widthLabel);
+    m_widthBox = new QDoubleSpinBox(namePage);
+    m_widthBox->setRange(zorkan::MinScreenWidthCm, zorkan::MaxScreenWidthCm);
+    m_widthBox->setDecimals(1);
+    m_widthBox->setValue(settings.value(ScreenWidthKey, 34.5).toDouble());
+    widthRow->addWidget(m_widthBox);
     column->addLayout(widthRow);
     const double reportedCm = screen.physicalSize().width() / 10;
     if (zorkan::isPlausibleScreenWidth(reportedCm, screen.geometry().width())) {
         m_screenWidthCm = reportedCm;
-        widthLabel->hide();
-        widthBox->hide();
+        m_widthLabel->hide();
+        m_widthBox->hide();
     }
-    nameDone = zorkan::pageButton(QStringLiteral("Далее"), namePage);
-    nameDone->setDefault(true);
-    column->addWidget(nameDone, 0, Qt::AlignRight);
+    m_nameDone = zorkan::pageButton(QStringLiteral("Далее"), namePage);
+    m_nameDone->setDefault(true);
+    column->addWidget(m_nameDone, 0, Qt::AlignRight);
     column->addStretch();
     const auto nameChanged = [this] {
-        nameDone->setEnabled(zorkan::isProbeName(nameBox->text().trimmed()));
+        m_nameDone->setEnabled(zorkan::isProbeName(m_nameBox->text().trimmed()));
     };
-    connect(nameBox, &QLineEdit::textChanged, this, nameChanged);
+    connect(m_nameBox, &QLineEdit::textChanged, this, nameChanged);
     nameChanged();
-    connect(nameDone, &QPushButton::clicked, this, &FlashWindow::nameConfirmed);
+    connect(m_nameDone, &QPushButton::clicked, this, &FlashWindow::nameConfirmed);
 }
 
 void FlashWindow::buildRefusedPage()
@@ -110,8 +110,8 @@ void FlashWindow::buildRefusedPage()
     column->addStretch();
     column->addWidget(
         zorkan::wrappedLabel(QStringLiteral("Экран не прошёл проверку"), 22, true, refusedPage));
-    checkText = zorkan::wrappedLabel({}, 15, false, refusedPage);
-    column->addWidget(checkText);
+    m_checkText = zorkan::wrappedLabel({}, 15, false, refusedPage);
+    column->addWidget(m_checkText);
     column->addWidget(zorkan::wrappedLabel(
         QStringLiteral("Можно пройти пробу без проверки времени: показы отмерят часы "
                        "программы, а результат будет помечен «без проверки времени» и не "
@@ -119,14 +119,14 @@ void FlashWindow::buildRefusedPage()
         15, false, refusedPage));
     auto *refusedButtons = new QHBoxLayout;
     refusedButtons->addStretch();
-    untimedButton = zorkan::pageButton(QStringLiteral("Без проверки времени"), refusedPage);
-    refusedClose = zorkan::pageButton(QStringLiteral("Закрыть"), refusedPage);
-    refusedButtons->addWidget(untimedButton);
-    refusedButtons->addWidget(refusedClose);
+    m_untimedButton = zorkan::pageButton(QStringLiteral("Без проверки времени"), refusedPage);
+    m_refusedClose = zorkan::pageButton(QStringLiteral("Закрыть"), refusedPage);
+    refusedButtons->addWidget(m_untimedButton);
+    refusedButtons->addWidget(m_refusedClose);
     column->addLayout(refusedButtons);
     column->addStretch();
-    connect(untimedButton, &QPushButton::clicked, this, [this] { startRun(false); });
-    connect(refusedClose, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_untimedButton, &QPushButton::clicked, this, [this] { startRun(false); });
+    connect(m_refusedClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void FlashWindow::buildSubtestPage()
@@ -135,42 +135,42 @@ void FlashWindow::buildSubtestPage()
     // Before each subtest: untimed, started with its button or Space.
     QWidget *subtestPage = columnPage(m_pages, column);
     column->addStretch();
-    subtestTitle = zorkan::wrappedLabel({}, 22, true, subtestPage);
-    column->addWidget(subtestTitle);
-    subtestText = zorkan::wrappedLabel({}, 15, false, subtestPage);
-    column->addWidget(subtestText);
-    subtestStart = zorkan::pageButton(QStringLiteral("Начать"), subtestPage);
-    subtestStart->setFocusPolicy(Qt::NoFocus);
-    column->addWidget(subtestStart, 0, Qt::AlignCenter);
+    m_subtestTitle = zorkan::wrappedLabel({}, 22, true, subtestPage);
+    column->addWidget(m_subtestTitle);
+    m_subtestText = zorkan::wrappedLabel({}, 15, false, subtestPage);
+    column->addWidget(m_subtestText);
+    m_subtestStart = zorkan::pageButton(QStringLiteral("Начать"), subtestPage);
+    m_subtestStart->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(m_subtestStart, 0, Qt::AlignCenter);
     column->addStretch();
-    connect(subtestStart, &QPushButton::clicked, this, &FlashWindow::startSubtest);
+    connect(m_subtestStart, &QPushButton::clicked, this, &FlashWindow::startSubtest);
 }
 
 void FlashWindow::buildFieldAndResultPages()
 {
-    field = new FlashField(m_pages);
-    m_pages->addWidget(field);
-    field->onCentre = [this](int item) {
+    m_field = new FlashField(m_pages);
+    m_pages->addWidget(m_field);
+    m_field->onCentre = [this](int item) {
         centreAnswered(item);
     };
-    field->onDirection = [this](int direction) {
+    m_field->onDirection = [this](int direction) {
         directionAnswered(direction);
     };
 
     auto *resultPage = new QWidget(m_pages);
     auto *resultLayout = new QVBoxLayout(resultPage);
-    resultView = new FlashReportView(resultPage);
+    m_resultView = new FlashReportView(resultPage);
     // Space went on from every page before: here it must not press a button unasked.
-    resultView->setFocusPolicy(Qt::StrongFocus);
-    resultLayout->addWidget(resultView, 1);
+    m_resultView->setFocusPolicy(Qt::StrongFocus);
+    resultLayout->addWidget(m_resultView, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    saveProtocol = zorkan::pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
-    closeButton = zorkan::pageButton(QStringLiteral("Закрыть"), resultPage);
-    buttons->addWidget(saveProtocol);
-    buttons->addWidget(closeButton);
+    m_saveProtocol = zorkan::pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
+    m_closeButton = zorkan::pageButton(QStringLiteral("Закрыть"), resultPage);
+    buttons->addWidget(m_saveProtocol);
+    buttons->addWidget(m_closeButton);
     resultLayout->addLayout(buttons);
-    connect(saveProtocol, &QPushButton::clicked, this, &FlashWindow::saveProtocolClicked);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_saveProtocol, &QPushButton::clicked, this, &FlashWindow::saveProtocolClicked);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     m_pages->addWidget(resultPage);
 }
