@@ -2,7 +2,7 @@
 // CPU the game spends while its clock runs, against the same window sitting idle, and how
 // much of a tick is the time box's repaint.
 #include "ui/Unit1.h"
-#include "ui/platformenvironment.h"
+#include "ui/common/platformenvironment.h"
 
 #include <QApplication>
 #include <QEventLoop>

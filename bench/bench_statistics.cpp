@@ -174,18 +174,18 @@ int main(int argc, char *argv[])
     for (int run = 0; run <= runs; ++run) {
         QElapsedTimer clock;
         clock.start();
-        StatisticsDialog dialog(longPath, {6, 4});
+        StatisticsDialog dialog(longPath, {6, 4}, nullptr, QString());
         const QPixmap picture = dialog.grab();
         const double ms = clock.nsecsElapsed() / 1e6;
         clock.restart();
         bool drawn = !picture.isNull();
-        for (int tab = 1; tab < dialog.tabs->count(); ++tab) {
-            dialog.tabs->setCurrentIndex(tab);
+        for (int tab = 1; tab < dialog.tabs()->count(); ++tab) {
+            dialog.tabs()->setCurrentIndex(tab);
             drawn = drawn && !dialog.grab().isNull();
         }
         if (run > 0)
             tabTimes.push_back(clock.nsecsElapsed() / 1e6);
-        shownGames = dialog.gamesPlayed->text().toInt();
+        shownGames = dialog.gamesPlayed()->text().toInt();
         // The first run warms the font and style caches.
         if (run > 0)
             openTimes.push_back(ms);

@@ -2,15 +2,15 @@
 // Program entry: the application and its one main window.
 
 #include "cli/commandline.h"
-#include "history/dailygoal.h"
 #include "history/historyfile.h"
 #include "record/recordfile.h"
+#include "settings/dailygoal.h"
 #include "ui/Unit1.h"
-#include "ui/appearance.h"
-#include "ui/dialogparts.h"
-#include "ui/errorbox.h"
-#include "ui/platformenvironment.h"
-#include "ui/translations.h"
+#include "ui/common/appearance.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/platformenvironment.h"
+#include "ui/common/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
     // The technical name; the player-facing title is the window's own caption.
     QApplication::setApplicationName(QStringLiteral("zorkan"));
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.zorkan.Zorkan"));
-    QApplication::setStyle(new zorkan::ApplicationStyle);
+    QApplication::setStyle(new ApplicationStyle);
     QApplication::setWindowIcon(zorkan::applicationIcon());
 
     try {

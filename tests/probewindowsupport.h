@@ -44,7 +44,8 @@ struct ProbeFixture : WindowFixture
 
     static void clickCell(ProbeWindow *probe, int cell)
     {
-        QTest::mouseClick(probe->board, Qt::LeftButton, {}, probe->board->cellRect(cell).center());
+        QTest::mouseClick(probe->board(), Qt::LeftButton, {},
+                          probe->board()->cellRect(cell).center());
     }
 
     // Keys go to the active window's focus. The offscreen platform activates every window
@@ -61,7 +62,7 @@ struct ProbeFixture : WindowFixture
     // Takes a cell by keyboard: the arrows right and down to it, then Space or Enter.
     static void pressCell(ProbeWindow *probe, int cell, Qt::Key key)
     {
-        ProbeBoard *board = probe->board;
+        ProbeBoard *board = probe->board();
         keepActive(probe);
         QVERIFY(board->hasFocus());
         const int side = probe->run()->sheet().side;
@@ -81,9 +82,9 @@ struct ProbeFixture : WindowFixture
     void playTable(ProbeWindow *probe, int stepMs, bool miss, int questionMs = 0,
                    bool byKeyboard = false)
     {
-        QVERIFY(probe->tableStart->isVisible());
+        QVERIFY(probe->tableStart()->isVisible());
         QTest::keyClick(probe, Qt::Key_Space);
-        QVERIFY(probe->board->isVisible());
+        QVERIFY(probe->board()->isVisible());
         const zorkan::ProbeSheet sheet = probe->run()->sheet();
         if (onTableShown)
             onTableShown(probe);
@@ -113,9 +114,9 @@ struct ProbeFixture : WindowFixture
 
     void enterName(ProbeWindow *probe, const QString &name)
     {
-        probe->nameBox->clear();
-        typeText(probe->nameBox, name);
-        QTest::mouseClick(probe->nameDone, Qt::LeftButton);
+        probe->nameBox()->clear();
+        typeText(probe->nameBox(), name);
+        QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
     }
 
     // Plays every table of the probe shown, from its first, stepMs a find.

@@ -3,7 +3,7 @@
 // the indicator and the settings' boxes by their names, as QAccessible hands them out.
 #include "testregistry.h"
 #include "ui/Options.h"
-#include "ui/exercisemenu.h"
+#include "ui/mainwindow/exercisemenu.h"
 #include "widgetsupport.h"
 
 #include <QAccessible>

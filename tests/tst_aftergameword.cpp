@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The word over the blank board after a game: when it shows, what it says, and that it
 // keeps out of the way of the next game.
-#include "history/dailygoal.h"
+#include "settings/dailygoal.h"
 #include "testregistry.h"
 #include "ui/Unit4.h"
-#include "ui/aftergameword.h"
+#include "ui/mainwindow/aftergameword.h"
 #include "widgetsupport.h"
 
 #include <QFontMetrics>

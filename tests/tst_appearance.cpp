@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The application's icon, style and fonts, and what loading them costs.
 #include "testregistry.h"
-#include "ui/appearance.h"
-#include "ui/fonts.h"
+#include "ui/common/appearance.h"
+#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,7 +48,7 @@ private slots:
         if (!QFile::exists(QStringLiteral("/proc/self/maps")))
             QSKIP("needs /proc/self/maps to see which libraries are loaded");
         QVERIFY(!imagePluginLoaded());
-        QApplication::setStyle(new zorkan::ApplicationStyle);
+        QApplication::setStyle(new ApplicationStyle);
         QApplication::setWindowIcon(zorkan::applicationIcon());
         QMenuBar bar;
         bar.addAction(QStringLiteral("Настройки"));
@@ -106,7 +106,7 @@ private slots:
     void overflowArrowIsTheWrappedStyles()
     {
         QFETCH(Qt::LayoutDirection, direction);
-        auto *style = new zorkan::ApplicationStyle;
+        auto *style = new ApplicationStyle;
         QApplication::setStyle(style);
         QStyleOption option;
         option.direction = direction;
@@ -124,7 +124,7 @@ private slots:
     // The arrow outlives a change of style: it is then loaded from the new one.
     void overflowArrowAfterItsStyleIsGone()
     {
-        QApplication::setStyle(new zorkan::ApplicationStyle);
+        QApplication::setStyle(new ApplicationStyle);
         const auto arrow = QStyle::SP_ToolBarHorizontalExtensionButton;
         const QIcon deferred = QApplication::style()->standardIcon(arrow);
         QApplication::setStyle(QStringLiteral("Fusion"));
@@ -134,7 +134,7 @@ private slots:
 
     void otherIconsPassThrough()
     {
-        auto *style = new zorkan::ApplicationStyle;
+        auto *style = new ApplicationStyle;
         QApplication::setStyle(style);
         const auto icon = QStyle::SP_MessageBoxWarning;
         QCOMPARE(drawn(style->standardIcon(icon), QSize(32, 32)),

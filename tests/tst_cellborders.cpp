@@ -3,7 +3,7 @@
 // (run at QT_SCALE_FACTOR 1.25 and 1.5): every edge keeps its grey line and its light one.
 #include "testregistry.h"
 #include "ui/Unit2.h"
-#include "ui/appearance.h"
+#include "ui/common/appearance.h"
 #include "widgetsupport.h"
 
 #include <QLabel>
@@ -37,7 +37,7 @@ class CellBordersTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(new zorkan::ApplicationStyle); }
+    void initTestCase() { QApplication::setStyle(new ApplicationStyle); }
 
     // Cells of 170, 85 and 41 pixels: their edges fall on every quarter of a device pixel.
     void everyEdgeShows_data()

@@ -7,9 +7,9 @@
 #include "testregistry.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
-#include "ui/aftergameword.h"
-#include "ui/appearance.h"
-#include "ui/exercisemenu.h"
+#include "ui/common/appearance.h"
+#include "ui/mainwindow/aftergameword.h"
+#include "ui/mainwindow/exercisemenu.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probechart.h"
 #include "ui/probe/probewindow.h"
@@ -519,17 +519,17 @@ private slots:
         ProbeWindow probe(zorkan::ProbeKind::Gorbov, QString(), QString(), nullptr);
         probe.show();
         QVERIFY(QTest::qWaitForWindowExposed(&probe));
-        zorkan::testing::typeText(probe.nameBox, QStringLiteral("Анна"));
-        QTest::mouseClick(probe.nameDone, Qt::LeftButton);
+        zorkan::testing::typeText(probe.nameBox(), QStringLiteral("Анна"));
+        QTest::mouseClick(probe.nameDone(), Qt::LeftButton);
         QTest::keyClick(&probe, Qt::Key_Space);
-        QVERIFY(probe.board->isVisible());
-        const double needed = zorkan::textContrast(probe.clockText->font());
-        const contrast::Reading clock = contrast::labelText(probe.clockText, needed);
+        QVERIFY(probe.board()->isVisible());
+        const double needed = zorkan::textContrast(probe.clockText()->font());
+        const contrast::Reading clock = contrast::labelText(probe.clockText(), needed);
         VERIFY_READABLE(clock, needed, "the table's clock");
 
-        const QImage board = contrast::shotOf(probe.board);
+        const QImage board = contrast::shotOf(probe.board());
         for (int cell = 1; cell <= 49; ++cell) {
-            const QRect inside = probe.board->cellRect(cell).adjusted(2, 2, -2, -2);
+            const QRect inside = probe.board()->cellRect(cell).adjusted(2, 2, -2, -2);
             if (!board.rect().contains(inside))
                 break;
             const contrast::Reading item = contrast::againstCommonest(board, inside, 4.5);

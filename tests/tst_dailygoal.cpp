@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The daily goal in the settings file: off by default, kept across restarts.
 #include "filesupport.h"
-#include "history/dailygoal.h"
-#include "history/exercisechoice.h"
+#include "settings/dailygoal.h"
+#include "settings/exercisechoice.h"
 #include "testregistry.h"
 #include "testsupport.h"
 

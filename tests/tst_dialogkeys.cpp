@@ -4,7 +4,7 @@
 #include "testregistry.h"
 #include "ui/Options.h"
 #include "ui/Unit3.h"
-#include "ui/exercisemenu.h"
+#include "ui/mainwindow/exercisemenu.h"
 #include "widgetsupport.h"
 
 #include <QAbstractItemView>

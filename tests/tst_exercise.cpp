@@ -4,8 +4,8 @@
 #include "filesupport.h"
 #include "game/exercise.h"
 #include "game/game.h"
-#include "history/exercisechoice.h"
 #include "history/historyformat.h"
+#include "settings/exercisechoice.h"
 #include "testregistry.h"
 #include "testsupport.h"
 

@@ -2,11 +2,11 @@
 // The exercises in the main window: whole games clicked through, the menu, the colours,
 // the dot, the stored choice and the statistics window's choice of them.
 #include "filesupport.h"
-#include "history/exercisechoice.h"
 #include "history/historyfile.h"
+#include "settings/exercisechoice.h"
 #include "testregistry.h"
 #include "ui/Unit4.h"
-#include "ui/exercisemenu.h"
+#include "ui/mainwindow/exercisemenu.h"
 #include "ui/statistics/statisticsdialog.h"
 #include "waitlimits.h"
 #include "widgetsupport.h"
@@ -496,7 +496,7 @@ private slots:
         zorkan::testing::whenModalOpens<StatisticsDialog>([](StatisticsDialog *dialog) {
             zorkan::testing::whenModalOpens<QMessageBox>(
                 [](QMessageBox *question) { question->button(QMessageBox::Yes)->click(); });
-            dialog->clearButton->click();
+            dialog->clearButton()->click();
             dialog->accept();
         });
         fixture.window->N3Click();
@@ -524,18 +524,18 @@ private slots:
                  qPrintable(fixture.window->statusText()));
         StatisticsDialog dialog(fixture.historyFile, {6, 4}, nullptr, fixture.settingsFile,
                                 redBlack);
-        QCOMPARE(dialog.sizeChoice->count(), 2);
-        QCOMPARE(dialog.sizeChoice->itemText(0), QStringLiteral("6 × 4"));
-        QCOMPARE(dialog.sizeChoice->itemText(1), QStringLiteral("6 × 4, Красно-чёрная + точка"));
+        QCOMPARE(dialog.sizeChoice()->count(), 2);
+        QCOMPARE(dialog.sizeChoice()->itemText(0), QStringLiteral("6 × 4"));
+        QCOMPARE(dialog.sizeChoice()->itemText(1), QStringLiteral("6 × 4, Красно-чёрная + точка"));
         QCOMPARE(dialog.shownExercise(), redBlack);
-        QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("2"));
-        dialog.sizeChoice->setCurrentIndex(0);
+        QCOMPARE(dialog.gamesPlayed()->text(), QStringLiteral("2"));
+        dialog.sizeChoice()->setCurrentIndex(0);
         QCOMPARE(dialog.shownExercise(), Exercise{});
-        QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("1"));
+        QCOMPARE(dialog.gamesPlayed()->text(), QStringLiteral("1"));
         // An exercise not played opens the last game's choice.
         StatisticsDialog other(fixture.historyFile, {6, 4}, nullptr, fixture.settingsFile,
                                {ExerciseKind::Letters});
-        QCOMPARE(other.sizeChoice->currentText(), QStringLiteral("6 × 4, Красно-чёрная + точка"));
+        QCOMPARE(other.sizeChoice()->currentText(), QStringLiteral("6 × 4, Красно-чёрная + точка"));
     }
 };
 

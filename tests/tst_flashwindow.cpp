@@ -93,9 +93,9 @@ struct FlashFixture : WindowFixture
 
     static void enterName(FlashWindow *probe, const QString &name)
     {
-        probe->nameBox->clear();
-        typeText(probe->nameBox, name);
-        QTest::mouseClick(probe->nameDone, Qt::LeftButton);
+        probe->nameBox()->clear();
+        typeText(probe->nameBox(), name);
+        QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
     }
 };
 
@@ -105,23 +105,23 @@ bool playThrough(FlashWindow *probe, int seeFrames, int trialsBeforeEscape = -1)
 {
     int trials = 0;
     while (probe->run() && !probe->run()->done()) {
-        if (probe->subtestStart->isVisible())
+        if (probe->subtestStart()->isVisible())
             QTest::keyClick(probe, Qt::Key_Space);
-        if (!QTest::qWaitFor([&] { return probe->field->asking() != FlashField::Asking::Nothing; },
-                             5000))
+        if (!QTest::qWaitFor(
+                [&] { return probe->field()->asking() != FlashField::Asking::Nothing; }, 5000))
             return false;
         if (trials++ == trialsBeforeEscape)
             return true;
         const zorkan::FlashTrialPlan plan = probe->run()->plan();
         const bool sees = plan.frames >= seeFrames;
         const int item = sees ? plan.centreItem : 1 - plan.centreItem;
-        QTest::keyClick(probe->field, item == 0 ? Qt::Key_Left : Qt::Key_Right);
+        QTest::keyClick(probe->field(), item == 0 ? Qt::Key_Left : Qt::Key_Right);
         if (plan.direction >= 0) {
             // 6 right, 9 up-right, 8 up, 7, 4, 1, 2, 3 around.
             static const Qt::Key keys[] = {Qt::Key_6, Qt::Key_9, Qt::Key_8, Qt::Key_7,
                                            Qt::Key_4, Qt::Key_1, Qt::Key_2, Qt::Key_3};
             const int direction = sees ? plan.direction : (plan.direction + 4) % 8;
-            QTest::keyClick(probe->field, keys[direction], Qt::KeypadModifier);
+            QTest::keyClick(probe->field(), keys[direction], Qt::KeypadModifier);
         }
     }
     return true;
@@ -195,12 +195,12 @@ private slots:
         fixture.run(1000 / 60.0, 0.3, 60, [&](FlashWindow *probe) {
             fullScreen = probe->geometry() == probe->screen()->geometry();
             FlashFixture::enterName(probe, QStringLiteral("Анна"));
-            if (!QTest::qWaitFor([&] { return probe->subtestStart->isVisible(); }, 5000))
+            if (!QTest::qWaitFor([&] { return probe->subtestStart()->isVisible(); }, 5000))
                 return probe->done(QDialog::Rejected);
             played = probe->timingCheck().passes && playThrough(probe, 3);
-            resultShown =
-                probe->resultView->isVisible() && probe->resultView->report().subtests.size() == 3;
-            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            resultShown = probe->resultView()->isVisible() &&
+                          probe->resultView()->report().subtests.size() == 3;
+            QTest::mouseClick(probe->closeButton(), Qt::LeftButton);
             // A probe that went wrong on the way is closed all the same.
             if (probe->isVisible())
                 probe->done(QDialog::Rejected);
@@ -247,13 +247,13 @@ private slots:
         bool played = false;
         fixture.run(5.6, 0.2, 60, [&](FlashWindow *probe) {
             FlashFixture::enterName(probe, QStringLiteral("Борис"));
-            if (!QTest::qWaitFor([&] { return probe->untimedButton->isVisible(); }, 5000))
+            if (!QTest::qWaitFor([&] { return probe->untimedButton()->isVisible(); }, 5000))
                 return probe->done(QDialog::Rejected);
-            refusal = probe->checkText->text();
-            QTest::mouseClick(probe->untimedButton, Qt::LeftButton);
+            refusal = probe->checkText()->text();
+            QTest::mouseClick(probe->untimedButton(), Qt::LeftButton);
             played = playThrough(probe, 3);
-            title = probe->resultView->report().title;
-            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            title = probe->resultView()->report().title;
+            QTest::mouseClick(probe->closeButton(), Qt::LeftButton);
             // A probe that went wrong on the way is closed all the same.
             if (probe->isVisible())
                 probe->done(QDialog::Rejected);
@@ -278,14 +278,14 @@ private slots:
         bool stillUnderWay = false;
         fixture.run(1000 / 60.0, 0, 60, [&](FlashWindow *probe) {
             FlashFixture::enterName(probe, QStringLiteral("Анна"));
-            if (!QTest::qWaitFor([&] { return probe->subtestStart->isVisible(); }, 5000))
+            if (!QTest::qWaitFor([&] { return probe->subtestStart()->isVisible(); }, 5000))
                 return probe->done(QDialog::Rejected);
             playThrough(probe, 1, 4);
             whenModalOpens<QMessageBox>([&](QMessageBox *box) {
                 ++questions;
                 box->button(QMessageBox::No)->click();
             });
-            QTest::keyClick(probe->field, Qt::Key_Escape);
+            QTest::keyClick(probe->field(), Qt::Key_Escape);
             stillUnderWay = probe->isVisible() && probe->underWay();
             whenModalOpens<QMessageBox>([&](QMessageBox *box) {
                 ++questions;
@@ -316,12 +316,12 @@ private slots:
         int frames = 0;
         whenModalOpens<FlashWindow>([&](FlashWindow *probe) {
             FlashFixture::enterName(probe, QStringLiteral("Анна"));
-            if (!QTest::qWaitFor([&] { return probe->untimedButton->isVisible(); }, 10000))
+            if (!QTest::qWaitFor([&] { return probe->untimedButton()->isVisible(); }, 10000))
                 return probe->done(QDialog::Rejected);
-            refusal = probe->checkText->text();
+            refusal = probe->checkText()->text();
             frames = probe->timingCheck().intervals;
-            QTest::mouseClick(probe->untimedButton, Qt::LeftButton);
-            page = probe->subtestText->text();
+            QTest::mouseClick(probe->untimedButton(), Qt::LeftButton);
+            page = probe->subtestText()->text();
             // The practice and a few trials: enough to see the clock time them.
             played = playThrough(probe, 1, zorkan::FlashPracticeTrials + 3);
             trials = probe->run()->trials(0);

@@ -6,7 +6,7 @@
 #include "testregistry.h"
 #include "ui/Options.h"
 #include "ui/Unit4.h"
-#include "ui/focusring.h"
+#include "ui/common/focusring.h"
 #include "widgetsupport.h"
 
 #include <QFile>

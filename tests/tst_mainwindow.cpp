@@ -8,9 +8,9 @@
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/Unit4.h"
-#include "ui/dialogparts.h"
-#include "ui/errorbox.h"
-#include "ui/exercisemenu.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/errorbox.h"
+#include "ui/mainwindow/exercisemenu.h"
 #include "widgetsupport.h"
 
 #include <QElapsedTimer>

@@ -56,13 +56,13 @@ private slots:
             auto *probe =
                 new FlashWindow(probes, folder.filePath(QStringLiteral("z.conf")), nullptr);
             window.reset(probe);
-            nameBox = probe->nameBox;
-            nameDone = probe->nameDone;
+            nameBox = probe->nameBox();
+            nameDone = probe->nameDone();
         } else {
             auto *probe = new ProbeWindow(zorkan::ProbeKind::Schulte, probes, QString(), nullptr);
             window.reset(probe);
-            nameBox = probe->nameBox;
-            nameDone = probe->nameDone;
+            nameBox = probe->nameBox();
+            nameDone = probe->nameDone();
         }
         window->show();
         auto *note = window->findChild<QLabel *>(QStringLiteral("nameNote"));

@@ -172,7 +172,7 @@ private slots:
         StatisticsDialog dialog(history, {6, 4}, nullptr, QString());
         auto *tab = dialog.findChild<ProbesTab *>();
         QVERIFY(tab);
-        dialog.tabs->setCurrentWidget(tab);
+        dialog.tabs()->setCurrentWidget(tab);
         dialog.show();
         QCOMPARE(tab->probeList->count(), 4);
         const int width = tab->chart->width();

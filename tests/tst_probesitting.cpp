@@ -100,14 +100,14 @@ private slots:
             fixture.enterName(probe, QStringLiteral("Анна"));
             for (int t = 0; t < table; ++t)
                 fixture.playTable(probe, 300, false);
-            shownDetail = probe->tableDetail->text();
+            shownDetail = probe->tableDetail()->text();
             QTest::keyClick(probe, Qt::Key_Space);
             // After two finds, what the third is.
             for (int i = 0; i < 2; ++i)
                 ProbeFixture::clickCell(probe, probe->run()->sheet().orderCells[size_t(i)]);
             next = probe->run()->next().label;
             duringTable = visibleTexts(probe);
-            played = probe->board->isVisible();
+            played = probe->board()->isVisible();
             probe->done(0);
         });
         QVERIFY(played);
@@ -129,16 +129,16 @@ private slots:
             fixture.enterName(probe, QStringLiteral("Анна"));
             QTest::keyClick(probe, Qt::Key_Space);
             ProbeFixture::clickCell(probe, probe->run()->sheet().orderCells[0]);
-            inkBefore = inkedPixels(probe->board);
+            inkBefore = inkedPixels(probe->board());
             whenModalOpens<QMessageBox>([&](QMessageBox *box) {
                 asked = true;
-                coveredAsked = probe->board->covered();
-                inkAsked = inkedPixels(probe->board);
+                coveredAsked = probe->board()->covered();
+                inkAsked = inkedPixels(probe->board());
                 box->button(QMessageBox::No)->click();
             });
             QTest::keyClick(probe, Qt::Key_Escape);
-            coveredAfter = probe->board->covered();
-            inkAfter = inkedPixels(probe->board);
+            coveredAfter = probe->board()->covered();
+            inkAfter = inkedPixels(probe->board());
             probe->done(0);
         });
         QVERIFY(asked);
@@ -161,18 +161,18 @@ private slots:
         fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
             fixture.enterName(probe, QStringLiteral("Анна"));
             fixture.playTable(probe, 300, false);
-            tooltip = probe->tableStart->toolTip();
-            QTest::mouseClick(probe->tableStart, Qt::LeftButton);
+            tooltip = probe->tableStart()->toolTip();
+            QTest::mouseClick(probe->tableStart(), Qt::LeftButton);
             fixture.time += StartGuardMs - 1;
-            QTest::mouseClick(probe->tableStart, Qt::LeftButton);
-            startedTooSoon = probe->board->isVisible();
+            QTest::mouseClick(probe->tableStart(), Qt::LeftButton);
+            startedTooSoon = probe->board()->isVisible();
             fixture.time += 1;
-            QTest::mouseClick(probe->tableStart, Qt::LeftButton);
-            startedLater = probe->board->isVisible();
+            QTest::mouseClick(probe->tableStart(), Qt::LeftButton);
+            startedLater = probe->board()->isVisible();
             for (const int cell : probe->run()->sheet().orderCells)
                 ProbeFixture::clickCell(probe, cell);
             QTest::keyClick(probe, Qt::Key_Space);
-            spaceStarted = probe->board->isVisible();
+            spaceStarted = probe->board()->isVisible();
             probe->done(0);
         });
         QVERIFY(!startedTooSoon);
@@ -197,29 +197,29 @@ private slots:
         QStringList offered, offeredAfter;
         QString typed;
         fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
-            probe->nameBox->clear();
+            probe->nameBox()->clear();
             // Spaces are no name.
-            typeText(probe->nameBox, QStringLiteral("  "));
-            nameDoneForSpaces = probe->nameDone->isEnabled();
-            probe->nameBox->clear();
-            typeText(probe->nameBox, QStringLiteral("б"));
+            typeText(probe->nameBox(), QStringLiteral("  "));
+            nameDoneForSpaces = probe->nameDone()->isEnabled();
+            probe->nameBox()->clear();
+            typeText(probe->nameBox(), QStringLiteral("б"));
             offered.clear();
-            for (int i = 0; probe->nameCompleter->setCurrentRow(i); ++i)
-                offered.append(probe->nameCompleter->currentCompletion());
-            typed = probe->nameBox->text();
-            probe->nameBox->clear();
+            for (int i = 0; probe->nameCompleter()->setCurrentRow(i); ++i)
+                offered.append(probe->nameCompleter()->currentCompletion());
+            typed = probe->nameBox()->text();
+            probe->nameBox()->clear();
             fixture.enterName(probe, QStringLiteral("Аня"));
             fixture.playProbe(probe, 300);
-            QTest::mouseClick(probe->nextPerson, Qt::LeftButton);
-            afterNext = probe->nameBox->text();
-            nameDoneAfterNext = probe->nameDone->isEnabled();
-            namePageAfterNext = probe->nameBox->isVisible();
-            typeText(probe->nameBox, QStringLiteral("а"));
-            for (int i = 0; probe->nameCompleter->setCurrentRow(i); ++i)
-                offeredAfter.append(probe->nameCompleter->currentCompletion());
+            QTest::mouseClick(probe->nextPerson(), Qt::LeftButton);
+            afterNext = probe->nameBox()->text();
+            nameDoneAfterNext = probe->nameDone()->isEnabled();
+            namePageAfterNext = probe->nameBox()->isVisible();
+            typeText(probe->nameBox(), QStringLiteral("а"));
+            for (int i = 0; probe->nameCompleter()->setCurrentRow(i); ++i)
+                offeredAfter.append(probe->nameCompleter()->currentCompletion());
             fixture.enterName(probe, QStringLiteral("Галя"));
             fixture.playProbe(probe, 320);
-            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            QTest::mouseClick(probe->closeButton(), Qt::LeftButton);
         });
         QVERIFY(!nameDoneForSpaces);
         QCOMPARE(offered, QStringList{QStringLiteral("Борис")});
@@ -309,11 +309,11 @@ private slots:
         QString details, firstFolder, firstName, secondFolder, secondName, groupAfterNext;
         int dialogs = 0;
         fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
-            typeText(probe->groupBox, QStringLiteral("5 «Б»"));
-            typeText(probe->examinerBox, QStringLiteral("М. П. Иванова"));
+            typeText(probe->groupBox(), QStringLiteral("5 «Б»"));
+            typeText(probe->examinerBox(), QStringLiteral("М. П. Иванова"));
             fixture.enterName(probe, QStringLiteral("Аня/2"));
             fixture.playProbe(probe, 300);
-            details = probe->resultView->report().details;
+            details = probe->resultView()->report().details;
             const auto save = [&](QString &folder, QString &name, const QString &to) {
                 whenModalOpens<QFileDialog>([&, to](QFileDialog *dialog) {
                     ++dialogs;
@@ -322,15 +322,15 @@ private slots:
                     dialog->selectFile(to);
                     static_cast<QDialog *>(dialog)->accept();
                 });
-                QTest::mouseClick(probe->saveProtocol, Qt::LeftButton);
+                QTest::mouseClick(probe->saveProtocol(), Qt::LeftButton);
             };
             save(firstFolder, firstName, QDir(protocols).filePath(QStringLiteral("a.pdf")));
-            QTest::mouseClick(probe->nextPerson, Qt::LeftButton);
-            groupAfterNext = probe->groupBox->text();
+            QTest::mouseClick(probe->nextPerson(), Qt::LeftButton);
+            groupAfterNext = probe->groupBox()->text();
             fixture.enterName(probe, QStringLiteral("Борис"));
             fixture.playProbe(probe, 300);
             save(secondFolder, secondName, QDir(protocols).filePath(QStringLiteral("b.pdf")));
-            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            QTest::mouseClick(probe->closeButton(), Qt::LeftButton);
         });
         QCOMPARE(details, QStringLiteral("Класс или группа: 5 «Б». Проводит: М. П. Иванова"));
         QCOMPARE(groupAfterNext, QStringLiteral("5 «Б»"));

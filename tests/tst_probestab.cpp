@@ -3,10 +3,10 @@
 // deleting a probe (asked first), the summary's export; and the tab on a 640 x 480
 // screen, whose result page scrolls rather than shrinks.
 #include "filesupport.h"
-#include "history/settingsfile.h"
 #include "probe/probeedits.h"
 #include "probe/probefile.h"
 #include "probesupport.h"
+#include "settings/settingsfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/probe/probereportview.h"
@@ -67,7 +67,7 @@ struct TabFixture
         dialog = std::make_unique<StatisticsDialog>(historyFile, zorkan::BoardSize{6, 4}, nullptr,
                                                     settingsFile);
         tab = dialog->findChild<ProbesTab *>();
-        dialog->tabs->setCurrentWidget(tab);
+        dialog->tabs()->setCurrentWidget(tab);
         dialog->show();
     }
 };

@@ -2,15 +2,15 @@
 // The probe window driven through the game's menu: whole probes clicked through, each
 // written as one line; an abandoned one writes nothing; the name page's preset.
 #include "filesupport.h"
-#include "history/settingsfile.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
 #include "probesupport.h"
 #include "probewindowsupport.h"
+#include "settings/settingsfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
-#include "ui/dialogparts.h"
-#include "ui/focusring.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/focusring.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probechart.h"
 #include "ui/probe/probereportview.h"
@@ -108,16 +108,16 @@ private slots:
                 // Nor does the time a question to stop stays open.
                 fixture.playTable(probe, 400 + 20 * t, t == 1, t == 2 ? 7000 : 0, byKeyboard);
             }
-            resultShown =
-                probe->resultView->isVisible() && probe->resultView->report().figures.size() == 3;
+            resultShown = probe->resultView()->isVisible() &&
+                          probe->resultView()->report().figures.size() == 3;
             // The page is drawn: a screen reader reads it from its description.
-            QAccessibleInterface *page = QAccessible::queryAccessibleInterface(probe->resultView);
+            QAccessibleInterface *page = QAccessible::queryAccessibleInterface(probe->resultView());
             resultRead =
                 page->text(QAccessible::Name) == QStringLiteral("Таблицы Шульте (5 таблиц)") &&
                 page->text(QAccessible::Description)
                     .contains(
                         QRegularExpression(QStringLiteral("\nT2: 10[.,]5 сек\\., ошибок: 1\n")));
-            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            QTest::mouseClick(probe->closeButton(), Qt::LeftButton);
         });
         QVERIFY(shownInside);
         QVERIFY(resultShown);
@@ -155,12 +155,12 @@ private slots:
             QVERIFY(probe->run() == run && probe->run()->sheet().cells == dealt);
             const zorkan::ProbeSheet &sheet = probe->run()->sheet();
             fixture.time += 2590;
-            QTRY_COMPARE(probe->clockText->text().replace(QLatin1Char(','), QLatin1Char('.')),
+            QTRY_COMPARE(probe->clockText()->text().replace(QLatin1Char(','), QLatin1Char('.')),
                          QStringLiteral("2.5"));
             fixture.time -= 2590;
-            const QImage board = probe->board->grab().toImage();
+            const QImage board = probe->board()->grab().toImage();
             for (int k = 1; k <= int(sheet.cells.size()); ++k) {
-                const Ink ink = inkIn(board, probe->board->cellRect(k));
+                const Ink ink = inkIn(board, probe->board()->cellRect(k));
                 const bool red = sheet.cells[size_t(k - 1)].colour == zorkan::ItemColour::Red;
                 QVERIFY2(red ? ink.red > 0 && ink.black == 0 : ink.black > 0 && ink.red == 0,
                          qPrintable(QStringLiteral("cell %1 (%2): %3 red and %4 black pixels")
@@ -179,7 +179,7 @@ private slots:
             // Series 3 asks for black 1 and then red 24: a click on red 24 first is of
             // the wrong colour.
             fixture.playTable(probe, 400, true);
-            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            QTest::mouseClick(probe->closeButton(), Qt::LeftButton);
         });
         const QByteArray line = probeLine(fixture.probesFile);
         QVERIFY2(line.contains(",Борис,gorbov,7.5 7.2 19.6,1 0 0,0 0 1,300 600 "),
@@ -199,7 +199,7 @@ private slots:
         fixture.run(ProbeKind::Schulte, [&](ProbeWindow *probe) {
             fixture.enterName(probe, QStringLiteral("Клава"));
             QTest::keyClick(probe, Qt::Key_Space);
-            ProbeBoard *board = probe->board;
+            ProbeBoard *board = probe->board();
             ProbeFixture::keepActive(probe);
             QVERIFY(board->hasFocus());
             const QColor ring = board->palette().color(QPalette::Highlight);
@@ -235,11 +235,12 @@ private slots:
         QVERIFY(fixture.show());
         QStringList seen;
         fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
-            seen << QAccessible::queryAccessibleInterface(probe->nameBox)->text(QAccessible::Name);
+            seen
+                << QAccessible::queryAccessibleInterface(probe->nameBox())->text(QAccessible::Name);
             fixture.enterName(probe, QStringLiteral("Клава"));
             QTest::keyClick(probe, Qt::Key_Space);
             const zorkan::ProbeSheet sheet = probe->run()->sheet();
-            QAccessibleInterface *board = QAccessible::queryAccessibleInterface(probe->board);
+            QAccessibleInterface *board = QAccessible::queryAccessibleInterface(probe->board());
             QCOMPARE(board->role(), QAccessible::Table);
             QCOMPARE(board->childCount(), 49);
             int red = 0;
@@ -258,18 +259,18 @@ private slots:
             const auto name = [](QWidget *widget) {
                 return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
             };
-            seen << name(probe->clockText);
+            seen << name(probe->clockText());
             // The wrong cell, then the right one.
             board->child(sheet.orderCells[1] - 1)
                 ->actionInterface()
                 ->doAction(QAccessibleActionInterface::pressAction());
             fixture.time += 1500;
-            QTRY_COMPARE(name(probe->clockText), QStringLiteral("Время: 1.5"));
+            QTRY_COMPARE(name(probe->clockText()), QStringLiteral("Время: 1.5"));
             QAccessibleInterface *first = board->child(sheet.orderCells[0] - 1);
             QVERIFY(first->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
             first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            seen << name(probe->clockText);
+            seen << name(probe->clockText());
             QCOMPARE(probe->run()->table().misses, 1);
             QCOMPARE(probe->run()->table().foundMs, std::vector<int>{1500});
             whenModalOpens<QMessageBox>(
@@ -329,11 +330,11 @@ private slots:
             fixture.enterName(probe, QStringLiteral("Анна"));
             for (int t = 0; t < zorkan::SchulteTables; ++t)
                 fixture.playTable(probe, 400, false);
-            if (!probe->resultView->report().figures.empty()) {
-                usual = probe->resultView->report().figures[0].usual;
-                comparison = probe->resultView->report().figures[0].comparison;
+            if (!probe->resultView()->report().figures.empty()) {
+                usual = probe->resultView()->report().figures[0].usual;
+                comparison = probe->resultView()->report().figures[0].comparison;
             }
-            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            QTest::mouseClick(probe->closeButton(), Qt::LeftButton);
         });
         QLocale::setDefault(QLocale::c());
         // ЭР 10,0 against five of 40,0: 75 % quicker, beyond the band's floor of 5 %.
@@ -358,9 +359,9 @@ private slots:
                         errors.expectOne();
                     fixture.playTable(window, 400, false);
                 }
-                resultsShown += window->resultView->isVisible() &&
-                                window->resultView->report().figures.size() == 3;
-                QTest::mouseClick(window->closeButton, Qt::LeftButton);
+                resultsShown += window->resultView()->isVisible() &&
+                                window->resultView()->report().figures.size() == 3;
+                QTest::mouseClick(window->closeButton(), Qt::LeftButton);
             });
         }
         QCOMPARE(errors.seen, 1);
@@ -388,8 +389,8 @@ private slots:
                 // accept() is the file dialog's own slot, which takes the file chosen.
                 QMetaObject::invokeMethod(dialog, "accept");
             });
-            QTest::mouseClick(probe->saveProtocol, Qt::LeftButton);
-            QTest::mouseClick(probe->closeButton, Qt::LeftButton);
+            QTest::mouseClick(probe->saveProtocol(), Qt::LeftButton);
+            QTest::mouseClick(probe->closeButton(), Qt::LeftButton);
         });
         const std::vector<zorkan::Probe> probes = zorkan::readProbes(fixture.probesFile).probes;
         QCOMPARE(probes.size(), size_t(1));
@@ -410,10 +411,10 @@ private slots:
         QString preset;
         QString typed;
         fixture.run(ProbeKind::Gorbov, [&](ProbeWindow *probe) {
-            preset = probe->nameBox->text();
-            probe->nameBox->setCursorPosition(int(preset.size()));
-            typeText(probe->nameBox, QStringLiteral("\tБ"));
-            typed = probe->nameBox->text();
+            preset = probe->nameBox()->text();
+            probe->nameBox()->setCursorPosition(int(preset.size()));
+            typeText(probe->nameBox(), QStringLiteral("\tБ"));
+            typed = probe->nameBox()->text();
             probe->reject();
         });
         QCOMPARE(preset, QStringLiteral("Анна"));
@@ -441,8 +442,8 @@ private slots:
         StatisticsDialog dialog(fixture.historyFile, {6, 4}, nullptr, fixture.settingsFile);
         auto *tab = dialog.findChild<ProbesTab *>();
         QVERIFY(tab);
-        QCOMPARE(dialog.tabs->tabText(dialog.tabs->indexOf(tab)), QStringLiteral("Пробы"));
-        dialog.tabs->setCurrentWidget(tab);
+        QCOMPARE(dialog.tabs()->tabText(dialog.tabs()->indexOf(tab)), QStringLiteral("Пробы"));
+        dialog.tabs()->setCurrentWidget(tab);
         dialog.show();
         QCOMPARE(tab->personChoice->currentText(), QStringLiteral("Борис"));
         QCOMPARE(tab->probeList->count(), 1);

@@ -8,7 +8,7 @@
 #include "probesupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
-#include "ui/errorbox.h"
+#include "ui/common/errorbox.h"
 #include "ui/flash/flashreportview.h"
 #include "ui/probe/probereportview.h"
 

@@ -2,14 +2,14 @@
 // One rule for the record, the settings and the history: only a regular file is read or
 // replaced, wherever its links lead.
 #include "filesupport.h"
-#include "history/dailygoal.h"
-#include "history/exercisechoice.h"
 #include "history/historyfile.h"
-#include "history/settingsfile.h"
 #include "probe/probefile.h"
 #include "probesupport.h"
 #include "record/recordfile.h"
-#include "record/regularfile.h"
+#include "settings/dailygoal.h"
+#include "settings/exercisechoice.h"
+#include "settings/settingsfile.h"
+#include "storage/regularfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
 #include "waitlimits.h"

@@ -4,8 +4,8 @@
 // the window opens on, and every dialog opens whole on the screen the game is on.
 #include "testregistry.h"
 #include "ui/Unit4.h"
-#include "ui/dialogparts.h"
-#include "ui/errorbox.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/errorbox.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probewindow.h"
 #include "widgetsupport.h"
@@ -164,11 +164,11 @@ private slots:
         QRect window;
         QRect board;
         whenModalOpens<ProbeWindow>([&](ProbeWindow *probe) {
-            probe->nameBox->setText(QStringLiteral("Анна"));
-            QTest::mouseClick(probe->nameDone, Qt::LeftButton);
+            probe->nameBox()->setText(QStringLiteral("Анна"));
+            QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
             QTest::keyClick(probe, Qt::Key_Space);
             window = probe->frameGeometry();
-            board = QRect(probe->board->mapToGlobal(QPoint(0, 0)), probe->board->size());
+            board = QRect(probe->board()->mapToGlobal(QPoint(0, 0)), probe->board()->size());
             whenModalOpens<QMessageBox>(
                 [](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
             probe->reject();

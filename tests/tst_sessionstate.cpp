@@ -7,8 +7,8 @@
 #include "testsupport.h"
 #include "ui/Options.h"
 #include "ui/Unit4.h"
-#include "ui/dialogparts.h"
-#include "ui/fonts.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/fonts.h"
 #include "widgetsupport.h"
 
 #include <QAbstractItemView>

@@ -147,9 +147,9 @@ private slots:
         QString games;
         whenModalOpens<StatisticsDialog>([&](StatisticsDialog *dialog) {
             title = dialog->windowTitle();
-            size = dialog->sizeChoice->currentText();
-            games = dialog->gamesPlayed->text();
-            dialog->closeButton->click();
+            size = dialog->sizeChoice()->currentText();
+            games = dialog->gamesPlayed()->text();
+            dialog->closeButton()->click();
         });
         if (byKey)
             QTest::keyClick(&form, Qt::Key_F3);
@@ -167,31 +167,32 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(writeHistoryFile(path, sampleHistory()));
-        StatisticsDialog dialog(path, {5, 5});
-        QCOMPARE(dialog.sizeChoice->count(), 2);
-        QCOMPARE(dialog.sizeChoice->currentText(), QStringLiteral("5 × 5"));
-        QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("3"));
-        QCOMPARE(dialog.bestTime->text(), QStringLiteral("30.0 сек."));
-        QCOMPARE(dialog.change->text(), QStringLiteral("нужно не меньше 20 игр"));
-        QCOMPARE(dialog.lastGames->rowCount(), 3);
-        QCOMPARE(dialog.chart->gameCount(), 3);
+        StatisticsDialog dialog(path, {5, 5}, nullptr, QString());
+        QCOMPARE(dialog.sizeChoice()->count(), 2);
+        QCOMPARE(dialog.sizeChoice()->currentText(), QStringLiteral("5 × 5"));
+        QCOMPARE(dialog.gamesPlayed()->text(), QStringLiteral("3"));
+        QCOMPARE(dialog.bestTime()->text(), QStringLiteral("30.0 сек."));
+        QCOMPARE(dialog.change()->text(), QStringLiteral("нужно не меньше 20 игр"));
+        QCOMPARE(dialog.lastGames()->rowCount(), 3);
+        QCOMPARE(dialog.chart()->gameCount(), 3);
 
-        dialog.sizeChoice->setCurrentIndex(dialog.sizeChoice->findText(QStringLiteral("6 × 4")));
-        QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("25"));
-        QCOMPARE(dialog.bestTime->text(), QStringLiteral("35.0 сек."));
-        QCOMPARE(dialog.averageOfLast->text(), QStringLiteral("40.5 сек."));
+        dialog.sizeChoice()->setCurrentIndex(
+            dialog.sizeChoice()->findText(QStringLiteral("6 × 4")));
+        QCOMPARE(dialog.gamesPlayed()->text(), QStringLiteral("25"));
+        QCOMPARE(dialog.bestTime()->text(), QStringLiteral("35.0 сек."));
+        QCOMPARE(dialog.averageOfLast()->text(), QStringLiteral("40.5 сек."));
         // 40.5 s against 50.5 s.
-        QCOMPARE(dialog.change->text(), QStringLiteral("на 19.8 % быстрее"));
-        QCOMPARE(dialog.missesPerGame->text(), QStringLiteral("0.6"));
-        QCOMPARE(dialog.chart->gameCount(), 25);
-        QCOMPARE(dialog.fieldMap->grid->map().size, (zorkan::BoardSize{6, 4}));
+        QCOMPARE(dialog.change()->text(), QStringLiteral("на 19.8 % быстрее"));
+        QCOMPARE(dialog.missesPerGame()->text(), QStringLiteral("0.6"));
+        QCOMPARE(dialog.chart()->gameCount(), 25);
+        QCOMPARE(dialog.fieldMap()->grid->map().size, (zorkan::BoardSize{6, 4}));
         // The last 20, newest first.
-        QCOMPARE(dialog.lastGames->rowCount(), 20);
-        QCOMPARE(dialog.lastGames->item(0, 1)->text(), QStringLiteral("36.0"));
-        QCOMPARE(dialog.lastGames->item(19, 1)->text(), QStringLiteral("55.0"));
-        QCOMPARE(dialog.lastGames->item(0, 0)->text(), QStringLiteral("15.12.26 10:05"));
-        QCOMPARE(dialog.lastGames->item(14, 2)->text(), QStringLiteral("5"));
-        QCOMPARE(dialog.lastGames->item(15, 2)->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.lastGames()->rowCount(), 20);
+        QCOMPARE(dialog.lastGames()->item(0, 1)->text(), QStringLiteral("36.0"));
+        QCOMPARE(dialog.lastGames()->item(19, 1)->text(), QStringLiteral("55.0"));
+        QCOMPARE(dialog.lastGames()->item(0, 0)->text(), QStringLiteral("15.12.26 10:05"));
+        QCOMPARE(dialog.lastGames()->item(14, 2)->text(), QStringLiteral("5"));
+        QCOMPARE(dialog.lastGames()->item(15, 2)->text(), QStringLiteral("0"));
     }
 
     // The last 10 games' average against the 10 before.
@@ -223,8 +224,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(writeHistoryFile(path, bytes));
-        StatisticsDialog dialog(path, {6, 4});
-        QCOMPARE(dialog.change->text(), text);
+        StatisticsDialog dialog(path, {6, 4}, nullptr, QString());
+        QCOMPARE(dialog.change()->text(), text);
     }
 
     void opensOnTheLastGamesSizeWhenTheCurrentOneWasNotPlayed()
@@ -232,8 +233,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         QVERIFY(writeHistoryFile(path, sampleHistory()));
-        StatisticsDialog dialog(path, {10, 10});
-        QCOMPARE(dialog.sizeChoice->currentText(), QStringLiteral("5 × 5"));
+        StatisticsDialog dialog(path, {10, 10}, nullptr, QString());
+        QCOMPARE(dialog.sizeChoice()->currentText(), QStringLiteral("5 × 5"));
     }
 
     // On a 640 x 480 screen the window shrinks to its room, chart and table with it, and
@@ -278,21 +279,22 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         }
         // 5 x 5 says "нужно не меньше 20 игр", the widest of the figures.
-        StatisticsDialog dialog(path, board);
-        dialog.tabs->setCurrentWidget(dialog.progressPage);
+        StatisticsDialog dialog(path, board, nullptr, QString());
+        dialog.tabs()->setCurrentWidget(dialog.progressPage());
         dialog.fitInto(room);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.size(), size);
         for (QWidget *part : std::initializer_list<QWidget *>{
-                 dialog.closeButton, dialog.clearButton, dialog.sizeChoice, dialog.chart,
-                 dialog.lastGames, dialog.change}) {
+                 dialog.closeButton(), dialog.clearButton(), dialog.sizeChoice(), dialog.chart(),
+                 dialog.lastGames(), dialog.change()}) {
             const QRect where(part->mapTo(&dialog, QPoint()), part->size());
             QVERIFY2(dialog.rect().contains(where), qPrintable(part->objectName()));
         }
-        QVERIFY(dialog.chart->height() >= dialog.chart->minimumSizeHint().height());
+        QVERIFY(dialog.chart()->height() >= dialog.chart()->minimumSizeHint().height());
         // The figure is not cut short, though it may take two lines.
-        QVERIFY(dialog.change->height() >= dialog.change->heightForWidth(dialog.change->width()));
+        QVERIFY(dialog.change()->height() >=
+                dialog.change()->heightForWidth(dialog.change()->width()));
     }
 
     // A history that cannot be read: the window's notice says so, and the chart's own
@@ -315,20 +317,20 @@ private slots:
         const QString path = folder.filePath(name);
         if (unreadable)
             QVERIFY(QDir().mkpath(path));
-        StatisticsDialog dialog(path, {6, 4});
-        dialog.tabs->setCurrentWidget(dialog.progressPage);
+        StatisticsDialog dialog(path, {6, 4}, nullptr, QString());
+        dialog.tabs()->setCurrentWidget(dialog.progressPage());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.notice->isVisible(), unreadable);
+        QCOMPARE(dialog.notice()->isVisible(), unreadable);
         if (unreadable) {
             const QString quoted =
                 path.size() <= 60 ? path : path.first(29) + QChar(0x2026) + path.last(30);
-            QCOMPARE(dialog.notice->text(),
+            QCOMPARE(dialog.notice()->text(),
                      QStringLiteral("Не удалось прочитать файл истории %1.").arg(quoted));
             QVERIFY(dialog.minimumSizeHint().width() <= 632);
         }
         // The note stands in the middle of the chart.
-        const QImage chart = dialog.chart->grab().toImage();
+        const QImage chart = dialog.chart()->grab().toImage();
         const QRect middle(chart.width() / 4, chart.height() / 3, chart.width() / 2,
                            chart.height() / 3);
         QCOMPARE(inkIn(chart, middle) > 0, !unreadable);
@@ -384,16 +386,16 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         if (unreadable)
             QVERIFY(QDir().mkpath(path));
-        StatisticsDialog dialog(path, {6, 4});
-        QCOMPARE(dialog.sizeChoice->count(), 0);
-        QVERIFY(!dialog.sizeChoice->isEnabled());
-        QVERIFY(!dialog.clearButton->isEnabled());
-        QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("0"));
-        QCOMPARE(dialog.bestTime->text(), QStringLiteral("—"));
-        QCOMPARE(dialog.chart->gameCount(), 0);
-        QCOMPARE(dialog.notice->isVisibleTo(&dialog), unreadable);
+        StatisticsDialog dialog(path, {6, 4}, nullptr, QString());
+        QCOMPARE(dialog.sizeChoice()->count(), 0);
+        QVERIFY(!dialog.sizeChoice()->isEnabled());
+        QVERIFY(!dialog.clearButton()->isEnabled());
+        QCOMPARE(dialog.gamesPlayed()->text(), QStringLiteral("0"));
+        QCOMPARE(dialog.bestTime()->text(), QStringLiteral("—"));
+        QCOMPARE(dialog.chart()->gameCount(), 0);
+        QCOMPARE(dialog.notice()->isVisibleTo(&dialog), unreadable);
         if (unreadable)
-            QCOMPARE(dialog.notice->text(),
+            QCOMPARE(dialog.notice()->text(),
                      QStringLiteral("Не удалось прочитать файл истории %1.").arg(path));
     }
 
@@ -410,7 +412,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("history.csv"));
         const QByteArray history = sampleHistory();
         QVERIFY(writeHistoryFile(path, history));
-        StatisticsDialog dialog(path, {6, 4});
+        StatisticsDialog dialog(path, {6, 4}, nullptr, QString());
         dialog.show();
 
         QString question;
@@ -418,16 +420,16 @@ private slots:
             question = box->text();
             box->button(confirmed ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        QTest::mouseClick(dialog.clearButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.clearButton(), Qt::LeftButton);
         QVERIFY(question.startsWith(QStringLiteral("Удалить все сохранённые игры")));
         if (confirmed) {
             QCOMPARE(zorkan::testing::fileContents(path), QByteArray(zorkan::HistoryHeader) + "\n");
-            QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("0"));
-            QCOMPARE(dialog.lastGames->rowCount(), 0);
-            QCOMPARE(dialog.chart->gameCount(), 0);
+            QCOMPARE(dialog.gamesPlayed()->text(), QStringLiteral("0"));
+            QCOMPARE(dialog.lastGames()->rowCount(), 0);
+            QCOMPARE(dialog.chart()->gameCount(), 0);
         } else {
             QCOMPARE(zorkan::testing::fileContents(path), history);
-            QCOMPARE(dialog.gamesPlayed->text(), QStringLiteral("25"));
+            QCOMPARE(dialog.gamesPlayed()->text(), QStringLiteral("25"));
         }
     }
 

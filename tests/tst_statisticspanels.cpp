@@ -3,8 +3,8 @@
 // the calendar of days trained, the daily goal and the chart's line of the best so far.
 #include "filesupport.h"
 #include "game/numbertext.h"
-#include "history/dailygoal.h"
 #include "history/historyfile.h"
+#include "settings/dailygoal.h"
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/statistics/fieldmapview.h"
@@ -139,12 +139,12 @@ private slots:
         StatisticsDialog &dialog = *fixture.dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.tabs->currentWidget(), dialog.lastGame);
-        QCOMPARE(dialog.lastGame->time->text(), QStringLiteral("Последняя игра: 18.0 сек."));
-        QCOMPARE(dialog.lastGame->comparison->text(),
+        QCOMPARE(dialog.tabs()->currentWidget(), dialog.lastGame());
+        QCOMPARE(dialog.lastGame()->time->text(), QStringLiteral("Последняя игра: 18.0 сек."));
+        QCOMPARE(dialog.lastGame()->comparison->text(),
                  QStringLiteral("на 2.8 сек. быстрее среднего, на 1.0 сек. быстрее лучшего"));
 
-        SplitBarChart *bars = dialog.lastGame->bars;
+        SplitBarChart *bars = dialog.lastGame()->bars;
         QCOMPARE(bars->barCount(), 9);
         const QImage drawn = bars->grab().toImage();
         for (int number = 1; number <= 9; ++number) {
@@ -179,13 +179,13 @@ private slots:
         for (int i = 0; i < games; ++i)
             entries.push_back(game(QDateTime(QDate(2026, 12, 1), QTime(10, i)), 180, splitTimes));
         PanelsFixture fixture(entries);
-        QCOMPARE(fixture.dialog->lastGame->comparison->text(), comparison);
-        QCOMPARE(fixture.dialog->lastGame->bars->barCount(), splitTimes ? 9 : 0);
-        QCOMPARE(fixture.dialog->lastGame->bars->isVisibleTo(fixture.dialog.get()), games > 0);
+        QCOMPARE(fixture.dialog->lastGame()->comparison->text(), comparison);
+        QCOMPARE(fixture.dialog->lastGame()->bars->barCount(), splitTimes ? 9 : 0);
+        QCOMPARE(fixture.dialog->lastGame()->bars->isVisibleTo(fixture.dialog.get()), games > 0);
         // Without a game, the tab says only that there is none.
         if (games == 0) {
-            for (const QLabel *label : fixture.dialog->lastGame->findChildren<QLabel *>()) {
-                if (label != fixture.dialog->lastGame->time &&
+            for (const QLabel *label : fixture.dialog->lastGame()->findChildren<QLabel *>()) {
+                if (label != fixture.dialog->lastGame()->time &&
                     label->isVisibleTo(fixture.dialog.get()))
                     QCOMPARE(label->text(), QString());
             }
@@ -205,7 +205,7 @@ private slots:
         QFETCH(int, side);
         QFETCH(bool, printed);
         PanelsFixture fixture(tenThenOneWithSplitTimes());
-        FieldMapView *view = fixture.dialog->fieldMap;
+        FieldMapView *view = fixture.dialog->fieldMap();
         QVERIFY(!view->grid->isHidden());
         QVERIFY(view->note->isHidden());
         // The centre (4.0 s) against the mean of the border's eight cells (1.75 s).
@@ -255,9 +255,9 @@ private slots:
         std::vector<HistoryEntry> games = tenThenOneWithSplitTimes();
         games.pop_back();
         PanelsFixture fixture(games);
-        QVERIFY(fixture.dialog->fieldMap->grid->isHidden());
-        QVERIFY(!fixture.dialog->fieldMap->note->isHidden());
-        QCOMPARE(fixture.dialog->fieldMap->edgeVersusCentre->text(), QString());
+        QVERIFY(fixture.dialog->fieldMap()->grid->isHidden());
+        QVERIFY(!fixture.dialog->fieldMap()->note->isHidden());
+        QCOMPARE(fixture.dialog->fieldMap()->edgeVersusCentre->text(), QString());
     }
 
     // Games on the 1st to 3rd (1 each), the 10th (4), the 12th (3), the 15th (1) and
@@ -282,7 +282,7 @@ private slots:
         on(15, 1, 3);
         on(16, 2, 3);
         PanelsFixture fixture(games);
-        TrainingCalendar *calendar = fixture.dialog->calendar;
+        TrainingCalendar *calendar = fixture.dialog->calendar();
         calendar->grid->setParent(nullptr);
         calendar->grid->resize(calendar->grid->sizeHint());
         CalendarGrid &grid = *calendar->grid;
@@ -337,7 +337,7 @@ private slots:
                                         game(QDateTime(QDate(2026, 12, 16), QTime(10, 0)), 200)};
         PanelsFixture fixture(games);
         const QByteArray history = zorkan::testing::fileContents(fixture.historyFile);
-        TrainingCalendar *calendar = fixture.dialog->calendar;
+        TrainingCalendar *calendar = fixture.dialog->calendar();
         QCOMPARE(calendar->dailyGoal->value(), 0);
         QCOMPARE(calendar->dailyGoal->text(), QStringLiteral("нет"));
         QVERIFY(calendar->goalProgress->isHidden());
@@ -353,13 +353,13 @@ private slots:
         QCOMPARE(zorkan::testing::fileContents(fixture.historyFile), history);
 
         fixture.reopen();
-        calendar = fixture.dialog->calendar;
+        calendar = fixture.dialog->calendar();
         QCOMPARE(calendar->dailyGoal->value(), 5);
         QCOMPARE(calendar->goalProgress->text(), QStringLiteral("сегодня: 2 из 5"));
         calendar->dailyGoal->setValue(0);
         QVERIFY(calendar->goalProgress->isHidden());
         fixture.reopen();
-        QCOMPARE(fixture.dialog->calendar->dailyGoal->value(), 0);
+        QCOMPARE(fixture.dialog->calendar()->dailyGoal->value(), 0);
     }
 
     // A goal that cannot be stored says so in the error box and keeps the window going.
@@ -375,9 +375,10 @@ private slots:
             message = box->text();
             box->accept();
         });
-        fixture.dialog->calendar->dailyGoal->setValue(3);
+        fixture.dialog->calendar()->dailyGoal->setValue(3);
         QVERIFY(!message.isEmpty());
-        QCOMPARE(fixture.dialog->calendar->goalProgress->text(), QStringLiteral("сегодня: 0 из 3"));
+        QCOMPARE(fixture.dialog->calendar()->goalProgress->text(),
+                 QStringLiteral("сегодня: 0 из 3"));
     }
 
     // Left open past midnight, the window counts "today" again: the new day has no games.
@@ -390,11 +391,11 @@ private slots:
         std::vector<HistoryEntry> games{game(QDateTime(QDate(2026, 12, 16), QTime(1, 0)), 200),
                                         game(lateEvening.addSecs(-30), 200)};
         PanelsFixture fixture(games, lateEvening);
-        TrainingCalendar *calendar = fixture.dialog->calendar;
+        TrainingCalendar *calendar = fixture.dialog->calendar();
         calendar->dailyGoal->setValue(5);
         QCOMPARE(calendar->goalProgress->text(), QStringLiteral("сегодня: 2 из 5"));
-        QVERIFY(fixture.dialog->dayTimer->isActive());
-        QVERIFY(fixture.dialog->dayTimer->remainingTime() <= 301);
+        QVERIFY(fixture.dialog->dayTimer()->isActive());
+        QVERIFY(fixture.dialog->dayTimer()->remainingTime() <= 301);
         QVERIFY(calendar->grid->squareRect(QDate(2026, 12, 17)).isEmpty());
 
         fixture.now = QDateTime(QDate(2026, 12, 17), QTime(0, 0, 0, 5));
@@ -402,8 +403,8 @@ private slots:
         QVERIFY(!calendar->grid->squareRect(QDate(2026, 12, 17)).isEmpty());
         QCOMPARE(calendar->currentStreak->text(), QStringLiteral("1 день подряд"));
         // And again the next midnight, a day from now.
-        QVERIFY(fixture.dialog->dayTimer->isActive());
-        QVERIFY(fixture.dialog->dayTimer->remainingTime() > 23 * 3600 * 1000);
+        QVERIFY(fixture.dialog->dayTimer()->isActive());
+        QVERIFY(fixture.dialog->dayTimer()->remainingTime() > 23 * 3600 * 1000);
     }
 
     // The line of the best so far is drawn while its check box is on.
@@ -411,23 +412,23 @@ private slots:
     {
         PanelsFixture fixture(tenThenOneWithSplitTimes());
         StatisticsDialog &dialog = *fixture.dialog;
-        dialog.tabs->setCurrentWidget(dialog.progressPage);
+        dialog.tabs()->setCurrentWidget(dialog.progressPage());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QVERIFY(dialog.bestLine->isVisible());
-        QVERIFY(dialog.bestLine->isChecked());
+        QVERIFY(dialog.bestLine()->isVisible());
+        QVERIFY(dialog.bestLine()->isChecked());
         const auto bestPixels = [&] {
-            const QImage drawn = dialog.chart->grab().toImage();
+            const QImage drawn = dialog.chart()->grab().toImage();
             return pixelsOf(drawn, drawn.rect(), ProgressChart::bestColour());
         };
         QVERIFY(bestPixels() > 20);
-        QTest::mouseClick(dialog.bestLine, Qt::LeftButton, {},
-                          QPoint(4, dialog.bestLine->height() / 2));
-        QVERIFY(!dialog.chart->bestShown());
+        QTest::mouseClick(dialog.bestLine(), Qt::LeftButton, {},
+                          QPoint(4, dialog.bestLine()->height() / 2));
+        QVERIFY(!dialog.chart()->bestShown());
         QCOMPARE(bestPixels(), 0);
         // The check box belongs to the chart's tab only.
-        dialog.tabs->setCurrentWidget(dialog.calendar);
-        QVERIFY(!dialog.bestLine->isVisible());
+        dialog.tabs()->setCurrentWidget(dialog.calendar());
+        QVERIFY(!dialog.bestLine()->isVisible());
     }
 
     // Of games of 40 s and 20 s by turns, the best so far is 20 s from the second on: the
@@ -470,18 +471,18 @@ private slots:
         QFETCH(int, tab);
         PanelsFixture fixture(tenThenOneWithSplitTimes());
         StatisticsDialog &dialog = *fixture.dialog;
-        dialog.tabs->setCurrentIndex(tab);
+        dialog.tabs()->setCurrentIndex(tab);
         dialog.fitInto(QSize(632, 446));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.size(), QSize(632, 446));
-        std::vector<QWidget *> parts{dialog.closeButton, dialog.clearButton, dialog.sizeChoice,
-                                     dialog.tabs->tabBar()};
+        std::vector<QWidget *> parts{dialog.closeButton(), dialog.clearButton(),
+                                     dialog.sizeChoice(), dialog.tabs()->tabBar()};
         const std::vector<std::vector<QWidget *>> tabParts{
-            {dialog.lastGame->comparison, dialog.lastGame->bars},
-            {dialog.chart, dialog.lastGames, dialog.bestLine},
-            {dialog.fieldMap->grid, dialog.fieldMap->edgeVersusCentre},
-            {dialog.calendar->grid, dialog.calendar->recentDays, dialog.calendar->dailyGoal}};
+            {dialog.lastGame()->comparison, dialog.lastGame()->bars},
+            {dialog.chart(), dialog.lastGames(), dialog.bestLine()},
+            {dialog.fieldMap()->grid, dialog.fieldMap()->edgeVersusCentre},
+            {dialog.calendar()->grid, dialog.calendar()->recentDays, dialog.calendar()->dailyGoal}};
         for (QWidget *part : tabParts[size_t(tab)])
             parts.push_back(part);
         for (QWidget *part : parts) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The time box looks exactly like a QLineEdit, whichever way it paints.
 #include "testregistry.h"
-#include "ui/fonts.h"
-#include "ui/timebox.h"
+#include "ui/common/fonts.h"
+#include "ui/mainwindow/timebox.h"
 #include "widgetsupport.h"
 
 #include <QLineEdit>

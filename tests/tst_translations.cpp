@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Qt's own buttons, such as the error box's, read in Russian once the game loads Qt's catalogue.
 #include "testregistry.h"
-#include "ui/errorbox.h"
-#include "ui/translations.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,11 +6,11 @@
 // Usage: statistics_screenshot [OUTPUT.png [GAMES]]
 // OUTPUT.png is docs/statistics.png by default; GAMES spreads that many 6 x 4 games over
 // the same two months instead of the usual few a day, to see the chart crowded.
-#include "history/dailygoal.h"
 #include "history/fieldmap.h"
 #include "history/historyfile.h"
 #include "probe/probefile.h"
 #include "probe/probereport.h"
+#include "settings/dailygoal.h"
 #include "ui/probe/probereportview.h"
 #include "ui/probe/probestab.h"
 #include "ui/statistics/fieldmapview.h"
@@ -206,13 +206,13 @@ int main(int argc, char *argv[])
     const QFileInfo where(output);
     const QString stem = where.path() + QLatin1Char('/') + where.completeBaseName();
     const std::pair<QWidget *, QString> pictures[] = {
-        {dialog.progressPage, output},
-        {dialog.lastGame, stem + QStringLiteral("-last-game.png")},
-        {dialog.fieldMap, stem + QStringLiteral("-field.png")},
-        {dialog.calendar, stem + QStringLiteral("-days.png")},
+        {dialog.progressPage(), output},
+        {dialog.lastGame(), stem + QStringLiteral("-last-game.png")},
+        {dialog.fieldMap(), stem + QStringLiteral("-field.png")},
+        {dialog.calendar(), stem + QStringLiteral("-days.png")},
         {dialog.findChild<ProbesTab *>(), stem + QStringLiteral("-probes.png")}};
     for (const auto &[tab, file] : pictures) {
-        dialog.tabs->setCurrentWidget(tab);
+        dialog.tabs()->setCurrentWidget(tab);
         QApplication::processEvents();
         if (!dialog.grab().save(file)) {
             std::fprintf(stderr, "cannot save %s\n", qPrintable(file));

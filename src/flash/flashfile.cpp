@@ -3,8 +3,8 @@
 
 #include "flashformat.h"
 #include "game/errors.h"
-#include "history/keptfile.h"
 #include "probe/probeformat.h"
+#include "storage/keptfile.h"
 
 #include <QFile>
 
@@ -12,18 +12,8 @@ namespace zorkan {
 
 void appendFlashProbe(const QString &path, const FlashProbe &probe)
 {
-    const Error cannot(QStringLiteral("Не удалось записать пробу в файл %1").arg(quotedPath(path)));
-    QFile file(path);
-    if (!openForAppending(file))
-        throw cannot;
-    QByteArray bytes;
-    if (file.size() == 0)
-        bytes = QByteArray(ProbesHeader) + '\n';
-    else if (!endsWithLineEnd(file))
-        bytes = "\n";
-    bytes += encodeFlashLine(probe);
-    if (!writeWhole(file, bytes))
-        throw cannot;
+    if (!appendKeptLine(path, {ProbesHeader, "\n"}, encodeFlashLine(probe)))
+        throw Error(QStringLiteral("Не удалось записать пробу в файл %1").arg(quotedPath(path)));
 }
 
 FlashProbesReading readFlashProbes(const QString &path)

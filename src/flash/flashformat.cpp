@@ -132,7 +132,7 @@ std::optional<FlashTrialRecord> trialValue(QByteArrayView text)
     return trial;
 }
 
-std::optional<FlashProbe> probeFromFields(const std::vector<QByteArrayView> &fields)
+std::optional<FlashProbe> flashProbeFromFields(const std::vector<QByteArrayView> &fields)
 {
     if (fields.size() != size_t(FieldCount))
         return std::nullopt;
@@ -234,7 +234,7 @@ std::vector<FlashLine> decodeFlashLines(QByteArrayView bytes)
     forEachProbeRecord(
         bytes, FlashKindName,
         [&lines](const std::vector<QByteArrayView> &fields, qsizetype begin, qsizetype end) {
-            std::optional<FlashProbe> probe = probeFromFields(fields);
+            std::optional<FlashProbe> probe = flashProbeFromFields(fields);
             if (probe)
                 lines.push_back({std::move(*probe), begin, end});
             return probe.has_value();

@@ -24,16 +24,9 @@ void Game::start(DrawSource &draws)
     ArrangeNumbers(draws);
     for (int k = 1; k <= CellCount; ++k)
         m_view.setCellCaption(k, integerText(Numbers[k]));
-    NextNumber = 1;
-    m_misses = 0;
-    m_found.clear();
-    m_found.reserve(size_t(CellCount));
-    m_startedAt = m_view.monotonicMilliseconds();
+    resetRun();
     m_view.setIndicatorText(integerText(NextNumber));
-    m_view.setTimeText(QStringLiteral("0"));
-    // A running clock keeps its period, so the first tick after a restart may come early.
-    if (!m_view.clockRunning())
-        m_view.startClock();
+    startClockFromZero();
 }
 
 void Game::tick()
@@ -83,6 +76,23 @@ qint64 Game::foundMoment() const
                               std::numeric_limits<int>::max());
 }
 
+void Game::resetRun()
+{
+    NextNumber = 1;
+    m_misses = 0;
+    m_found.clear();
+    m_found.reserve(size_t(CellCount));
+    m_startedAt = m_view.monotonicMilliseconds();
+}
+
+void Game::startClockFromZero()
+{
+    m_view.setTimeText(QStringLiteral("0"));
+    // A running clock keeps its period, so the first tick after a restart may come early.
+    if (!m_view.clockRunning())
+        m_view.startClock();
+}
+
 void Game::startExercise(DrawSource &draws)
 {
     if (!exerciseFits(m_exercise.kind, CellCount))
@@ -101,15 +111,9 @@ void Game::startExercise(DrawSource &draws)
         m_reshuffleDraws.reset();
     for (int k = 1; k <= CellCount; ++k)
         showItem(k);
-    NextNumber = 1;
-    m_misses = 0;
-    m_found.clear();
-    m_found.reserve(size_t(CellCount));
-    m_startedAt = m_view.monotonicMilliseconds();
+    resetRun();
     showNextItem();
-    m_view.setTimeText(QStringLiteral("0"));
-    if (!m_view.clockRunning())
-        m_view.startClock();
+    startClockFromZero();
 }
 
 void Game::releaseInExercise(int cell)

@@ -55,6 +55,10 @@ public:
     const std::vector<Item> &items() const { return m_items; }
 
 private:
+    // The start of a run, the classic game's and an exercise's alike: the first number to
+    // find, no misses or finds yet, the moment of START; then the time box at 0 and the clock.
+    void resetRun();
+    void startClockFromZero();
     void startExercise(DrawSource &draws);
     void releaseInExercise(int cell);
     void showItem(int cell);

@@ -2,8 +2,8 @@
 #include "historyfile.h"
 
 #include "game/errors.h"
-#include "keptfile.h"
-#include "record/regularfile.h"
+#include "storage/keptfile.h"
+#include "storage/regularfile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -19,7 +19,7 @@ QByteArray headerLine()
 }
 
 // The history is new to the program, so its failures speak the player's language.
-Error cannotAppend(const QString &path)
+Error cannotAppendGame(const QString &path)
 {
     return Error(QStringLiteral("Не удалось записать игру в историю %1").arg(quotedPath(path)));
 }
@@ -83,24 +83,12 @@ QString defaultHistoryFilePath()
 
 void appendFinishedGame(const QString &path, const HistoryEntry &entry)
 {
-    QFile file(path);
-    if (!openForAppending(file))
-        throw cannotAppend(path);
-
-    const QByteArray line = encodeHistoryLine(entry);
-    QByteArray bytes;
-    if (file.size() == 0) {
-        bytes = headerLine();
-    } else {
+    const auto upgraded = [&path](QFile &file, const QByteArray &line) {
         const qsizetype oldHeader = oldHeaderLength(file);
-        if (oldHeader > 0 && upgradeAndAppend(file, path, oldHeader, line))
-            return;
-        if (!endsWithLineEnd(file))
-            bytes = TornLineEnd;
-    }
-    bytes += line;
-    if (!writeWhole(file, bytes))
-        throw cannotAppend(path);
+        return oldHeader > 0 && upgradeAndAppend(file, path, oldHeader, line);
+    };
+    if (!appendKeptLine(path, {HistoryHeader, TornLineEnd}, encodeHistoryLine(entry), upgraded))
+        throw cannotAppendGame(path);
 }
 
 HistoryReading readHistory(const QString &path, int splitTimesPerSize)

@@ -5,6 +5,7 @@
 #include "game/errors.h"
 #include "game/finishedgame.h"
 #include "game/numbertext.h"
+#include "storage/decimalnumbers.h"
 
 #include <QDate>
 
@@ -21,39 +22,9 @@ constexpr qint64 SecondsPerDay = 86400;
 // QDate's Julian day of 1970-01-01.
 constexpr qint64 UnixEpochJulianDay = 2440588;
 // The columns of an older file's lines, and of today's.
-constexpr int OldFieldCount = 7;
-constexpr int FieldCount = 10;
+constexpr int OldHistoryFieldCount = 7;
+constexpr int HistoryFieldCount = 10;
 constexpr char ClassicVariant[] = "classic";
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// A fixed-width run of digits at the start of text.
-std::optional<int> fixedDigits(QByteArrayView text, qsizetype count)
-{
-    if (text.size() < count)
-        return std::nullopt;
-    int value = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        if (!isDigit(text[i]))
-            return std::nullopt;
-        value = value * 10 + (text[i] - '0');
-    }
-    return value;
-}
-
-// Plain decimal digits, 1 to 9 of them, up to max.
-std::optional<int> digitsValue(QByteArrayView text, int max)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    const std::optional<int> value = fixedDigits(text, text.size());
-    if (!value || *value > max)
-        return std::nullopt;
-    return value;
-}
 
 std::optional<int> inRange(QByteArrayView text, int min, int max)
 {
@@ -122,26 +93,18 @@ std::optional<std::pair<qint64, int>> finishedTime(QByteArrayView text)
     return std::pair(local - offset, offset);
 }
 
-// A list of exactly count numbers of 1 to 9 digits, each up to max, separated by single
-// blanks; store(i, value) takes the i-th. In one tight pass: a long history has millions.
+// A list of exactly count numbers, each up to max; store(i, value) takes the i-th.
 template <typename Store> bool numberList(QByteArrayView text, int count, int max, Store store)
 {
-    const char *next = text.data();
-    const char *const end = next + text.size();
-    for (int stored = 0;; ++stored) {
-        const char *const start = next;
-        quint32 value = 0;
-        while (next != end && isDigit(*next))
-            value = value * 10 + quint32(*next++ - '0');
-        // Ten digits may wrap around; they are refused anyway.
-        if (next == start || next - start > 9 || value > quint32(max) || stored == count)
-            return false;
-        store(stored, int(value));
-        if (next == end)
-            return stored + 1 == count;
-        if (*next++ != ' ')
-            return false;
-    }
+    int stored = 0;
+    return forEachPlainNumber(text, max,
+                              [&](int value) {
+                                  if (stored == count)
+                                      return false;
+                                  store(stored++, value);
+                                  return true;
+                              }) &&
+           stored == count;
 }
 
 // The split times of a line with them, or none when they do not fit its game.
@@ -305,7 +268,7 @@ std::optional<GameLine> gameLine(QByteArrayView line)
         line.chop(1);
     // memchr from comma to comma: this runs for every line of a long history, and the
     // split times make most of a line's bytes.
-    std::array<QByteArrayView, FieldCount> fields;
+    std::array<QByteArrayView, HistoryFieldCount> fields;
     int count = 0;
     qsizetype start = 0;
     for (;;) {
@@ -315,19 +278,19 @@ std::optional<GameLine> gameLine(QByteArrayView line)
                                 : static_cast<const char *>(std::memchr(
                                       line.data() + start, ',', size_t(line.size() - start)));
         const qsizetype end = comma ? comma - line.data() : line.size();
-        if (count == FieldCount)
+        if (count == HistoryFieldCount)
             return std::nullopt;
         fields[count++] = bareField(line.sliced(start, end - start));
         if (!comma)
             break;
         start = end + 1;
     }
-    if (count != FieldCount && count != OldFieldCount)
+    if (count != HistoryFieldCount && count != OldHistoryFieldCount)
         return std::nullopt;
     // Nearly every line is a classic game's: the other names are looked up only for
     // the rest.
     std::optional<Exercise> variant = Exercise{};
-    if (count == FieldCount && fields[7] != ClassicVariant)
+    if (count == HistoryFieldCount && fields[7] != ClassicVariant)
         variant = Exercise::fromVariantName(fields[7]);
     if (!variant)
         return std::nullopt;
@@ -345,7 +308,7 @@ std::optional<GameLine> gameLine(QByteArrayView line)
                    *time, *misses, *variant},
                   {},
                   {}};
-    if (count == FieldCount) {
+    if (count == HistoryFieldCount) {
         game.moments = fields[8];
         game.cells = fields[9];
         // The program writes both lists or neither, and only the last one, the cells, can

@@ -4,10 +4,10 @@
 #include "flash/flashformat.h"
 #include "game/errors.h"
 #include "history/historyformat.h"
-#include "history/keptfile.h"
 #include "probefigures.h"
 #include "probeformat.h"
-#include "record/regularfile.h"
+#include "storage/keptfile.h"
+#include "storage/regularfile.h"
 
 #include <QSaveFile>
 

@@ -2,9 +2,9 @@
 #include "probefile.h"
 
 #include "game/errors.h"
-#include "history/keptfile.h"
 #include "probeformat.h"
-#include "record/regularfile.h"
+#include "storage/keptfile.h"
+#include "storage/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@ namespace zorkan {
 
 namespace {
 
-Error cannotAppend(const QString &path)
+Error cannotAppendProbe(const QString &path)
 {
     return Error(QStringLiteral("Не удалось записать пробу в файл %1").arg(quotedPath(path)));
 }
@@ -39,18 +39,8 @@ QString probesFileBeside(const QString &historyFile)
 
 void appendProbe(const QString &path, const Probe &probe)
 {
-    // The history's way of appending, for a file that never changes its header.
-    QFile file(path);
-    if (!openForAppending(file))
-        throw cannotAppend(path);
-    QByteArray bytes;
-    if (file.size() == 0)
-        bytes = QByteArray(ProbesHeader) + '\n';
-    else if (!endsWithLineEnd(file))
-        bytes = "\n";
-    bytes += encodeProbeLine(probe);
-    if (!writeWhole(file, bytes))
-        throw cannotAppend(path);
+    if (!appendKeptLine(path, {ProbesHeader, "\n"}, encodeProbeLine(probe)))
+        throw cannotAppendProbe(path);
 }
 
 ProbesReading readProbes(const QString &path)

@@ -2,6 +2,7 @@
 #include "probeformat.h"
 
 #include "history/historyformat.h"
+#include "storage/decimalnumbers.h"
 
 #include <array>
 #include <set>
@@ -12,28 +13,9 @@ namespace {
 
 // A probe's fields; the group and the examiner after them only where either was given,
 // so that lines written before them read as they are.
-constexpr int FieldCount = 7;
-constexpr int FieldCountWithDetails = 9;
+constexpr int ProbeFieldCount = 7;
+constexpr int ProbeFieldCountWithDetails = 9;
 constexpr char TableSeparator = '/';
-
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-// 1 to 9 decimal digits, up to max.
-std::optional<int> digitsValue(QByteArrayView text, int max)
-{
-    if (text.isEmpty() || text.size() > 9)
-        return std::nullopt;
-    int value = 0;
-    for (const char c : text) {
-        if (!isDigit(c))
-            return std::nullopt;
-        value = value * 10 + (c - '0');
-    }
-    return value <= max ? std::optional(value) : std::nullopt;
-}
 
 // Numbers separated by single blanks, each read by read.
 template <typename Read> std::optional<std::vector<int>> numberList(QByteArrayView text, Read read)
@@ -53,28 +35,17 @@ template <typename Read> std::optional<std::vector<int>> numberList(QByteArrayVi
     }
 }
 
-// Plain numbers of 1 to 9 digits up to max, separated by single blanks, in one tight
-// pass: the found moments are most of a file's bytes.
+// Plain numbers up to max: the found moments are most of a file's bytes.
 std::optional<std::vector<int>> plainNumbers(QByteArrayView text, int max)
 {
     std::vector<int> values;
     values.reserve(size_t(GorbovBlack + GorbovRed));
-    const char *next = text.data();
-    const char *const end = next + text.size();
-    for (;;) {
-        const char *const start = next;
-        quint32 value = 0;
-        while (next != end && isDigit(*next))
-            value = value * 10 + quint32(*next++ - '0');
-        // Ten digits may wrap around; they are refused anyway.
-        if (next == start || next - start > 9 || value > quint32(max))
-            return std::nullopt;
-        values.push_back(int(value));
-        if (next == end)
-            return values;
-        if (*next++ != ' ')
-            return std::nullopt;
-    }
+    if (!forEachPlainNumber(text, max, [&](int value) {
+            values.push_back(value);
+            return true;
+        }))
+        return std::nullopt;
+    return values;
 }
 
 // "41.2": seconds with exactly one decimal, in tenths.
@@ -180,10 +151,11 @@ void readRecord(QByteArrayView bytes, qsizetype start, Record &record)
 
 std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
 {
-    if (fields.size() != size_t(FieldCount) && fields.size() != size_t(FieldCountWithDetails))
+    if (fields.size() != size_t(ProbeFieldCount) &&
+        fields.size() != size_t(ProbeFieldCountWithDetails))
         return std::nullopt;
     Probe probe;
-    if (fields.size() == size_t(FieldCountWithDetails)) {
+    if (fields.size() == size_t(ProbeFieldCountWithDetails)) {
         const auto detail = [](QByteArrayView field) -> std::optional<QString> {
             const QByteArrayView text = field.sliced(field.startsWith('\'') ? 1 : 0);
             QString value = QString::fromUtf8(text);
@@ -282,7 +254,7 @@ template <typename Found>
 void forEachProbe(QByteArrayView bytes, Found found, const PersonFilter *person = nullptr)
 {
     Record record;
-    record.unquoted.reserve(FieldCountWithDetails + 1);
+    record.unquoted.reserve(ProbeFieldCountWithDetails + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype lineEnd = bytes.indexOf('\n', start);

@@ -4,7 +4,7 @@
 #include "game/errors.h"
 #include "game/numbertext.h"
 #include "recordformat.h"
-#include "regularfile.h"
+#include "storage/regularfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 #include "Options.h"
 
 #include "Unit1.h"
-#include "errorbox.h"
-#include "fonts.h"
 #include "game/numbertext.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -212,30 +212,8 @@ void TForm3::Button1Click()
         Edit3->setText(zorkan::integerText(columns));
         Edit4->setText(zorkan::integerText(rows));
 
-        zorkan::Game &game = m_owner.game();
-        const int oldCellCount = game.CellCount;
-        game.CellWidth = width;
-        game.CellHeight = height;
-        game.Columns = columns;
-        game.Rows = rows;
-
-        m_owner.LayoutCells();
-        // The new board is blank: the game on the old one ends, its clock stopped, and no
-        // click can finish it into the history.
-        m_owner.Timer1->stop();
-        // The player's choice holds for this session even when it cannot be stored: a
-        // board half rebuilt would not match its own fields, and a disk that keeps failing
-        // would otherwise lock the board.
-        std::exception_ptr saveFailure;
-        try {
-            m_owner.SaveRecord();
-        } catch (...) {
-            saveFailure = std::current_exception();
-        }
-        m_owner.destroyCells(oldCellCount);
-        game.CellCount = game.Columns * game.Rows;
-        m_owner.Recreate();
-        m_owner.FormActivate();
+        const std::exception_ptr saveFailure =
+            m_owner.applyBoardSettings({width, height, columns, rows});
         if (saveFailure)
             zorkan::guarded(this, [&saveFailure] { std::rethrow_exception(saveFailure); });
         accept();

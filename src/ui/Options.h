@@ -2,7 +2,7 @@
 // The settings dialog: cell size and board dimensions.
 #pragma once
 
-#include "dialogparts.h"
+#include "ui/common/dialogparts.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,7 +17,7 @@ class TForm1;
 // rebuilds the board blank from what the boxes show and stores the settings in the
 // record file. Settings that
 // cannot be stored still hold for the session; the failure is shown once.
-class TForm3 : public zorkan::ClickOnlyDialog
+class TForm3 : public ClickOnlyDialog
 {
     Q_OBJECT
 

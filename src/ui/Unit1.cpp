@@ -5,11 +5,6 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "aftergameword.h"
-#include "dialogparts.h"
-#include "errorbox.h"
-#include "exercisemenu.h"
-#include "fonts.h"
 #include "game/errors.h"
 #include "game/finishedgame.h"
 #include "game/numbertext.h"
@@ -18,8 +13,14 @@
 #include "record/recordfile.h"
 #include "record/recordformat.h"
 #include "statistics/statisticsdialog.h"
-#include "statuslabel.h"
-#include "timebox.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
+#include "ui/mainwindow/aftergameword.h"
+#include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/statuslabel.h"
+#include "ui/mainwindow/timebox.h"
+#include "ui/mainwindow/topstrip.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -37,11 +38,8 @@
 
 #include <algorithm>
 
-QPointer<TForm1> Form1;
-
 namespace {
 
-constexpr int StatusLineHeight = 19;
 constexpr int TickMilliseconds = 100;
 
 } // namespace
@@ -49,7 +47,6 @@ constexpr int TickMilliseconds = 100;
 TForm1::TForm1(int screenWidth, const QString &recordFile, QWidget *parent)
     : QMainWindow(parent), m_game(*this)
 {
-    Form1 = this;
     m_monotonic.start();
     buildComponents();
 
@@ -62,7 +59,7 @@ TForm1::TForm1(int screenWidth, const QString &recordFile, QWidget *parent)
 
     createCells();
     LayoutCells();
-    showExercise(false);
+    showExercise(ExerciseBest::Kept);
     // FormActivate also sizes the board's font from cell 1, so it is set once, there.
     FormActivate();
 }
@@ -96,11 +93,6 @@ void TForm1::buildComponents()
     QFont menuFont = QApplication::font();
     menuFont.setResolveMask(QFont::AllPropertiesResolved);
     MainMenu1->setFont(menuFont);
-    // Each top item has an underlined letter: Alt and the letter open it.
-    N1 = MainMenu1->addAction(QStringLiteral("&Настройки"));
-    N1->setObjectName(QStringLiteral("N1"));
-    N1->setShortcut(Qt::Key_F2);
-    connect(N1, &QAction::triggered, this, &TForm1::N1Click);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -116,40 +108,35 @@ void TForm1::buildComponents()
     m_statusLabel = new StatusLabel(StatusBar1);
     StatusBar1->addWidget(m_statusLabel, 1);
 
-    Panel1 = new QFrame(client);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-
-    Label1 = new QLabel(QStringLiteral("24"), Panel1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(zorkan::interfaceFont(32, true));
-    Label1->move(0, 1);
+    m_strip = new TopStrip(client);
+    Panel1 = m_strip;
+    Label1 = m_strip->indicator();
     setIndicatorColour(zorkan::ItemColour::Plain);
-
-    // Created after the indicator, so on narrow boards the button covers it.
-    Button1 = new QPushButton(QStringLiteral("СТАРТ"), Panel1);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(zorkan::interfaceFont(24));
-    Button1->move(1, 4);
+    Button1 = m_strip->start();
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    Edit1 = m_strip->clock();
 
-    // Read-only: the clock counts on from this text, so typing must never break it.
-    auto *clock = new TimeBox(QStringLiteral("0"), Panel1);
-    // As wide as a cell, which may be narrow: a long time is shown whole, in smaller type.
-    clock->setShrinksToFit(true);
-    Edit1 = clock;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    // Before the font: making a line edit read-only measures its font, and this font is only
-    // the design size FormActivate replaces.
-    Edit1->setReadOnly(true);
-    Edit1->setFont(zorkan::interfaceFont(24));
-    // Opaque, so a tick repaints the time box alone and not the strip behind it.
-    Edit1->setAutoFillBackground(true);
-    Edit1->move(0, 3);
-    Edit1->setAccessibleName(QStringLiteral("Время"));
+    fixationDot = new FixationDot(MP);
+    afterGameWord = new AfterGameWord(client);
+
+    setupActions();
+
+    stack->addWidget(Panel1);
+    stack->addWidget(StatusBar1);
+    // A board narrower than the menu bar, the strip or the status line sits in the middle.
+    stack->addWidget(MP, 0, Qt::AlignHCenter);
+    // Last, so that no child measures text in it on the way: FormActivate resizes it before
+    // anything is drawn, and every font loaded costs start-up time and memory.
+    setFont(zorkan::interfaceFont(16, true));
+}
+
+void TForm1::setupActions()
+{
+    // Each top item has an underlined letter: Alt and the letter open it.
+    N1 = MainMenu1->addAction(QStringLiteral("&Настройки"));
+    N1->setObjectName(QStringLiteral("N1"));
+    N1->setShortcut(Qt::Key_F2);
+    connect(N1, &QAction::triggered, this, &TForm1::N1Click);
 
     N2 = MainMenu1->addAction(QStringLiteral("&О программе"));
     N2->setObjectName(QStringLiteral("N2"));
@@ -166,8 +153,6 @@ void TForm1::buildComponents()
         zorkan::guarded(this, [this, &exercise] { chooseExercise(exercise); });
     };
     zorkan::addProbeMenu(*this);
-    fixationDot = new FixationDot(MP);
-    afterGameWord = new AfterGameWord(client);
 
     // F10 enters the menu bar as a lone Alt does: the first item lit, the arrows to move,
     // Enter or Down to open, Escape to leave.
@@ -178,14 +163,6 @@ void TForm1::buildComponents()
         MainMenu1->setFocus(Qt::MenuBarFocusReason);
         MainMenu1->setActiveAction(N1);
     });
-
-    stack->addWidget(Panel1);
-    stack->addWidget(StatusBar1);
-    // A board narrower than the menu bar, the strip or the status line sits in the middle.
-    stack->addWidget(MP, 0, Qt::AlignHCenter);
-    // Last, so that no child measures text in it on the way: FormActivate resizes it before
-    // anything is drawn, and every font loaded costs start-up time and memory.
-    setFont(zorkan::interfaceFont(16, true));
 }
 
 QString TForm1::statusText() const
@@ -223,8 +200,38 @@ void TForm1::Recreate()
     createCells();
     LayoutCells();
     // A new board size has its own best time, and may be too large for letters.
-    showExercise(true);
+    showExercise(ExerciseBest::ReadAgain);
     MP->setUpdatesEnabled(true);
+}
+
+std::exception_ptr TForm1::applyBoardSettings(const BoardSettings &settings)
+{
+    const int oldCellCount = m_game.CellCount;
+    m_game.CellWidth = settings.cellWidth;
+    m_game.CellHeight = settings.cellHeight;
+    m_game.Columns = settings.columns;
+    m_game.Rows = settings.rows;
+
+    LayoutCells();
+    // The new board is blank: the game on the old one ends, its clock stopped, and no
+    // click can finish it into the history.
+    Timer1->stop();
+    // The player's choice holds for this session even when it cannot be stored: a board
+    // half rebuilt would not match its own fields, and a disk that keeps failing would
+    // otherwise lock the board.
+    std::exception_ptr saveFailure;
+    try {
+        SaveRecord();
+    } catch (...) {
+        saveFailure = std::current_exception();
+    }
+    // The re-read in SaveRecord has replaced CellCount already: the old board's count is
+    // the one from before.
+    destroyCells(oldCellCount);
+    m_game.CellCount = m_game.Columns * m_game.Rows;
+    Recreate();
+    FormActivate();
+    return saveFailure;
 }
 
 void TForm1::destroyCells(int count)
@@ -255,34 +262,6 @@ void TForm1::LayoutCells()
     }
     m_cellsExtent = QSize(right + 1, bottom + 1);
     fitBoardOnScreen(Panel1->height());
-}
-
-void TForm1::fitBoardOnScreen(int stripHeight)
-{
-    // The board fits its cells and its 1-pixel bevel, up to eight screens each way. Window
-    // managers keep a tenth of every window on the screen: openbox pushes a window more than
-    // ten screens tall (or wide) up (or left) by the excess, its title bar and menu with it,
-    // and moves every later request back there. It goes by the monitor that holds most of
-    // the window, which for a window this large need not be the one it starts on, so the
-    // smallest screen counts. Eight screens leave the ninth for the menu, the strip and the
-    // status line, the tenth for the frame; what is cut off lay far off the screen anyway.
-    QSize shown = m_cellsExtent;
-    for (const QScreen *screen : QGuiApplication::screens())
-        shown = shown.boundedTo(screen->availableGeometry().size() * 8);
-    // Where the compositor alone places windows (Wayland), a window that grows keeps its
-    // corner and cannot move back onto the screen: there the board shows only what leaves
-    // the whole window, frame, menu, strip and status line included, within the screen.
-    const QScreen *where = zorkan::screenOf(this);
-    if (!zorkan::windowsMoveThemselves() && where) {
-        const QMargins frame = zorkan::likelyFrameBorders(*this);
-        const QSize area = where->availableGeometry().size();
-        const int others = MainMenu1->sizeHint().height() + stripHeight + StatusLineHeight;
-        shown = shown.boundedTo(QSize(area.width() - frame.left() - frame.right(),
-                                      area.height() - frame.top() - frame.bottom() - others)
-                                    .expandedTo(QSize(1, 1)));
-    }
-    MP->setFixedSize(shown);
-    placeFixationDot();
 }
 
 void TForm1::FormActivate()
@@ -323,7 +302,7 @@ void TForm1::FormActivate()
     // would leave the next item a few pixels high, its colour unreadable.
     Label1->setFont(
         zorkan::withPointSize(Label1->font(), std::max(stripPoints / 2, font().pointSize())));
-    setIndicatorColour(m_indicatorColour);
+    setIndicatorColour(m_strip->indicatorColour());
     Label1->adjustSize();
     Label1->move(std::max(0, std::min(centredLeft, stripWidth() - Label1->width())), Label1->y());
     Edit1->setFont(zorkan::withPointSize(Edit1->font(), stripPoints / 2));
@@ -339,32 +318,6 @@ void TForm1::FormActivate()
     layoutStrip();
 
     Panel1->setFixedHeight(stripHeight);
-}
-
-void TForm1::centreOnPrimaryScreen()
-{
-    adjustSize();
-    zorkan::centreOnPrimaryScreen(*this);
-}
-
-void TForm1::keepOnScreen()
-{
-    const QScreen *where = screen();
-    if (!where)
-        return;
-    const QPoint inside = zorkan::topLeftInside(frameGeometry(), where->availableGeometry());
-    if (inside != frameGeometry().topLeft())
-        move(inside);
-}
-
-void TForm1::resizeEvent(QResizeEvent *event)
-{
-    QMainWindow::resizeEvent(event);
-    // A new board keeps the window's top-left corner, unless that would push the window
-    // over an edge of the screen, where START or the bottom rows could not be reached.
-    if (isVisible())
-        keepOnScreen();
-    afterGameWord->follow(MP);
 }
 
 void TForm1::Button1Click()
@@ -414,12 +367,12 @@ void TForm1::N2Click()
 void TForm1::N3Click()
 {
     zorkan::guarded(this, [this] {
-        StatisticsDialog dialog(m_historyFile, {m_game.Columns, m_game.Rows}, this, m_settingsFile,
-                                m_game.exercise());
+        StatisticsDialog dialog(m_history.historyFile(), {m_game.Columns, m_game.Rows}, this,
+                                m_settingsFile, m_game.exercise());
         zorkan::centreOnGame(dialog, this);
         dialog.exec();
         // The history may have been cleared: the exercise's best with it.
-        showExercise(true);
+        showExercise(ExerciseBest::ReadAgain);
     });
 }
 

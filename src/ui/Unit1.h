@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "history/gamehistory.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -27,6 +29,7 @@ class QPushButton;
 class QStatusBar;
 class QTimer;
 class TFr;
+class TopStrip;
 
 // The game's window. It holds the game (board, settings, record) and shows it: the top
 // strip with the next-number indicator, START and the time box, the status line with
@@ -76,10 +79,10 @@ public:
     // best time of an exercise comes from it.
     void setHistoryFile(const QString &path)
     {
-        m_historyFile = path;
-        showExercise(true);
+        m_history.setHistoryFile(path);
+        showExercise(ExerciseBest::ReadAgain);
     }
-    QString historyFile() const { return m_historyFile; }
+    QString historyFile() const { return m_history.historyFile(); }
 
     // Where the chosen exercise is kept; none is kept while it is empty. Setting it reads
     // the choice stored there.
@@ -94,13 +97,27 @@ public:
     // goes back. By default a QElapsedTimer started with the window; tests set their own.
     void setMonotonicClock(std::function<qint64()> clock) { m_monotonicClock = std::move(clock); }
 
+    // New board settings, as the settings dialog's boxes give them.
+    struct BoardSettings
+    {
+        int cellWidth = 0;
+        int cellHeight = 0;
+        int columns = 0;
+        int rows = 0;
+    };
+    // Applies them: the fields take them, the cells of the board as it stands take the new
+    // size and places, a running game ends with its clock, the record file stores them,
+    // and a blank board of Columns x Rows cells replaces the old one and lays the window
+    // out. The board is rebuilt even when the record file cannot store them (the choice
+    // holds for this session): that failure is returned, to be reported; a failure of
+    // another step is thrown.
+    std::exception_ptr applyBoardSettings(const BoardSettings &settings);
+
     void LoadRecord();
     void SaveRecord();
     // Builds CellCount fresh blank cells; fonts and the window's size wait for
     // FormActivate.
     void Recreate();
-    // Sizes every cell and places it in rows of Columns.
-    void LayoutCells();
     // Lays the window out from the cell size.
     void FormActivate();
     // Destroys cells 1..count and empties their slots.
@@ -143,18 +160,23 @@ private:
     void gameFinished(const zorkan::FinishedGame &game) override;
     void gameOver() override;
 
+    // The status line's height, which the board's room on a small screen leaves it.
+    static constexpr int StatusLineHeight = 19;
+
     void buildComponents();
+    // The menu bar's items and the window's own shortcuts.
+    void setupActions();
+    // Sizes every cell and places it in rows of Columns.
+    void LayoutCells();
     void createCells();
-    // Moves the indicator out from under START and the time box where the strip has room.
-    void keepIndicatorInSight();
     // The window's width: that of the board, or what the menu bar with every menu, the top
     // strip and the status line need where that is more.
     int stripWidth() const;
     // Sets the window's width from stripWidth, and places the time box at the strip's
     // right end and the indicator clear of START and the time box.
     void layoutStrip();
-    // The indicator's width with its widest text of this board.
-    int widestIndicator() const;
+    // Whether the board shows letters, which the indicator must have room for.
+    bool letters() const;
     void cellReleased(int slot);
     // The board is one stop for Tab: the cell the arrows last reached (at first cell 1)
     // takes the focus there; the others take it from the arrows only.
@@ -166,8 +188,13 @@ private:
     void nameIndicator();
     // Shows the chosen exercise on the board, the menu and the status line; letters on a
     // board too large for them give way to the classic game. Reads the exercise's best
-    // time from the history when readBest is set.
-    void showExercise(bool readBest);
+    // time from the history again, or keeps the one it has.
+    enum class ExerciseBest
+    {
+        Kept,
+        ReadAgain
+    };
+    void showExercise(ExerciseBest best);
     void showStatus();
     // Puts the fixation dot in the board's centre, as a ring where that is an item's.
     void placeFixationDot();
@@ -176,25 +203,20 @@ private:
     void fitBoardOnScreen(int stripHeight);
 
     zorkan::Game m_game;
-    // The indicator's colour follows its size, so it is set again when the size changes.
-    zorkan::ItemColour m_indicatorColour = zorkan::ItemColour::Plain;
+    // Panel1 as what it is: the top strip with its parts.
+    TopStrip *m_strip = nullptr;
     // Each cell's item colour, slot k for cell k, to draw them again in a new palette.
     std::vector<zorkan::ItemColour> m_cellColours;
     StatusLabel *m_statusLabel = nullptr;
     QString m_startupError;
     // A failing tick fails again every 100 ms; one report per game is enough.
     bool m_tickFailureShown = false;
-    QString m_historyFile;
-    // The history is a bonus: a failing disk is reported once, then games go on unkept.
-    bool m_historyFailureShown = false;
+    // Finished games kept, the exercise's best and the word after a game.
+    zorkan::GameHistory m_history;
     QString m_settingsFile;
     // What the record file's code last put on the status line: shown in the plain
     // classic game only.
     QString m_recordStatus;
-    // The chosen exercise's best time on this board, from the history.
-    std::optional<int> m_exerciseBest;
-    // The word on the game just finished, shown once its board is blank.
-    QStringList m_afterGameLines;
     // The cells and the board's bevel, of which the board shows what fits on the screen.
     QSize m_cellsExtent;
     QElapsedTimer m_monotonic;
@@ -202,6 +224,3 @@ private:
     int m_keyboardCell = 1;
     std::function<qint64()> m_monotonicClock;
 };
-
-// The program's one main window.
-extern QPointer<TForm1> Form1;

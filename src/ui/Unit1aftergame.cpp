@@ -1,49 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The main window's side of a finished game: kept in the history, and a word on it over
-// the blank board.
+// The main window's side of a finished game: kept in the history (by zorkan::GameHistory),
+// and a word on it over the blank board.
 #include "Unit1.h"
 
-#include "aftergameword.h"
-#include "errorbox.h"
-#include "game/finishedgame.h"
-#include "history/aftergame.h"
-#include "history/dailygoal.h"
-#include "history/historyfile.h"
+#include "ui/common/errorbox.h"
+#include "ui/mainwindow/aftergameword.h"
 
 #include <QDateTime>
 
 void TForm1::gameFinished(const zorkan::FinishedGame &game)
 {
-    m_afterGameLines.clear();
-    if (m_historyFile.isEmpty())
-        return;
-    // A time box that holds no time is reported by the record check that follows.
-    const QDateTime now = QDateTime::currentDateTime();
-    const auto entry = zorkan::historyEntry(game, now);
-    if (!entry)
-        return;
-    if (!game.exercise.isPlainClassic() && (!m_exerciseBest || entry->tenths < *m_exerciseBest)) {
-        m_exerciseBest = entry->tenths;
+    const zorkan::GameHistory::Kept kept = m_history.keep(game, QDateTime::currentDateTime());
+    if (kept.newBest)
         showStatus();
-    }
-    // The games before this one, without their split times: the word needs times and days.
-    const std::vector<zorkan::HistoryEntry> before = zorkan::readHistory(m_historyFile, 0).games;
-    bool kept = true;
-    try {
-        zorkan::appendFinishedGame(m_historyFile, *entry);
-    } catch (...) {
-        kept = false;
-        if (!m_historyFailureShown) {
-            m_historyFailureShown = true;
-            zorkan::showCurrentException(this);
-        }
-    }
-    const int goal = m_settingsFile.isEmpty() ? 0 : zorkan::loadDailyGoal(m_settingsFile);
-    m_afterGameLines = zorkan::afterGameLines(before, *entry, kept, now.date(), goal);
+    if (kept.failure)
+        zorkan::guarded(this, [&kept] { std::rethrow_exception(kept.failure); });
 }
 
 void TForm1::gameOver()
 {
     // After the new-record dialog, where it opened: the word is about a game now settled.
-    afterGameWord->showOver(MP, m_afterGameLines);
+    afterGameWord->showOver(MP, m_history.afterGameLines());
 }

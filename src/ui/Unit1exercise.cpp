@@ -4,29 +4,23 @@
 #include "Unit1.h"
 
 #include "Unit2.h"
-#include "aftergameword.h"
-#include "appearance.h"
-#include "errorbox.h"
-#include "exercisemenu.h"
 #include "game/errors.h"
 #include "game/numbertext.h"
-#include "history/exercisechoice.h"
 #include "history/historyfile.h"
-#include "history/settingsfile.h"
-#include "statuslabel.h"
+#include "settings/exercisechoice.h"
+#include "settings/settingsfile.h"
+#include "ui/common/appearance.h"
+#include "ui/common/errorbox.h"
+#include "ui/mainwindow/aftergameword.h"
+#include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/statuslabel.h"
+#include "ui/mainwindow/topstrip.h"
 
 #include <QEvent>
 #include <QLabel>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The indicator's own green.
-const QColor IndicatorGreen(0, 128, 0);
-
-} // namespace
 
 void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 {
@@ -51,21 +45,8 @@ void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
 {
-    m_indicatorColour = colour;
+    m_strip->setIndicatorColour(colour);
     nameIndicator();
-    QFont type = Label1->font();
-    type.setBold(colour != zorkan::ItemColour::Red);
-    Label1->setFont(type);
-    // Large type may keep its colour at a lower contrast than small type.
-    const QPalette strip = Panel1->palette();
-    const double ratio = zorkan::textContrast(type);
-    QPalette colours = Label1->palette();
-    colours.setColor(QPalette::WindowText,
-                     colour == zorkan::ItemColour::Plain
-                         ? zorkan::readableOn(IndicatorGreen, strip.color(QPalette::Window), ratio)
-                         : zorkan::itemColour(colour, strip, ratio));
-    Label1->setPalette(colours);
-    Label1->adjustSize();
 }
 
 void TForm1::changeEvent(QEvent *event)
@@ -79,7 +60,7 @@ void TForm1::changeEvent(QEvent *event)
         [this] {
             for (int k = 1; k <= m_game.CellCount && size_t(k) < m_cellColours.size(); ++k)
                 setCellColour(k, m_cellColours[size_t(k)]);
-            setIndicatorColour(m_indicatorColour);
+            setIndicatorColour(m_strip->indicatorColour());
             afterGameWord->takeColours();
         },
         Qt::QueuedConnection);
@@ -123,7 +104,7 @@ void TForm1::showStatus()
     m_statusLabel->setFullText(
         exercise.isPlainClassic()
             ? m_recordStatus
-            : zorkan::exerciseStatusText(exercise, m_game.Columns, m_game.Rows, m_exerciseBest));
+            : zorkan::exerciseStatusText(exercise, m_game.Columns, m_game.Rows, m_history.best()));
     // A longer text may need a wider window to keep its time in sight.
     layoutStrip();
 }
@@ -131,6 +112,7 @@ void TForm1::showStatus()
 void TForm1::setSettingsFile(const QString &path)
 {
     m_settingsFile = path;
+    m_history.setSettingsFile(path);
     m_game.setExercise(path.isEmpty() ? zorkan::Exercise{} : zorkan::loadExercise(path));
     try {
         if (!path.isEmpty())
@@ -141,7 +123,7 @@ void TForm1::setSettingsFile(const QString &path)
                                                   : zorkan::errorReportText(m_startupError) +
                                                         QLatin1Char('\n') + error.message();
     }
-    showExercise(true);
+    showExercise(ExerciseBest::ReadAgain);
 }
 
 void TForm1::chooseExercise(const zorkan::Exercise &exercise)
@@ -156,7 +138,7 @@ void TForm1::chooseExercise(const zorkan::Exercise &exercise)
         setCellColour(k, zorkan::ItemColour::Plain);
     setIndicatorColour(zorkan::ItemColour::Plain);
     afterGameWord->hide();
-    showExercise(true);
+    showExercise(ExerciseBest::ReadAgain);
     // The new game first: a choice that cannot be stored still holds for this session,
     // and the game running must never mix the old deal with the new exercise.
     if (playing)
@@ -165,7 +147,7 @@ void TForm1::chooseExercise(const zorkan::Exercise &exercise)
         zorkan::showNotice(this, zorkan::saveExercise(m_settingsFile, m_game.exercise()));
 }
 
-void TForm1::showExercise(bool readBest)
+void TForm1::showExercise(ExerciseBest best)
 {
     zorkan::Exercise exercise = m_game.exercise();
     // The stored choice stays the player's: letters come back with a small board after
@@ -178,14 +160,7 @@ void TForm1::showExercise(bool readBest)
     N4->showExercise(exercise);
     fixationDot->setVisible(exercise.dot);
     placeFixationDot();
-    if (readBest) {
-        m_exerciseBest.reset();
-        // The classic game's best is the record; the history is read for the others only.
-        if (!exercise.isPlainClassic() && !m_historyFile.isEmpty()) {
-            const zorkan::HistoryReading reading = zorkan::readHistory(m_historyFile, 0);
-            m_exerciseBest =
-                zorkan::bestTenths(reading.games, m_game.Columns, m_game.Rows, exercise);
-        }
-    }
+    if (best == ExerciseBest::ReadAgain)
+        m_history.readBest(exercise, m_game.Columns, m_game.Rows);
     showStatus();
 }

@@ -3,6 +3,8 @@
 // from cell to cell, and the indicator's name for a screen reader.
 #include "Unit1.h"
 
+#include "ui/mainwindow/topstrip.h"
+
 #include "Unit2.h"
 #include "game/exercise.h"
 
@@ -47,5 +49,5 @@ void TForm1::stepKeyboardFocus(int slot, int dColumns, int dRows)
 void TForm1::nameIndicator()
 {
     Label1->setAccessibleName(QStringLiteral("Следующее: ") +
-                              zorkan::spokenItem({Label1->text(), m_indicatorColour}));
+                              zorkan::spokenItem({Label1->text(), m_strip->indicatorColour()}));
 }

@@ -1,15 +1,24 @@
 // SPDX-License-Identifier: MIT
-// The main window's width and its top strip: never narrower than the menu bar with every
-// menu on it, the strip's START, indicator and time box, and the status line's time.
+// The main window's size and place: never narrower than the menu bar with every menu on
+// it, the top strip's START, indicator and time box, and the status line's time; the board
+// as large as the screen allows; the window inside its screen.
 #include "Unit1.h"
 
+#include "Unit2.h"
 #include "game/numbertext.h"
-#include "statuslabel.h"
+#include "ui/common/dialogparts.h"
+#include "ui/mainwindow/aftergameword.h"
+#include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/statuslabel.h"
+#include "ui/mainwindow/topstrip.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -21,24 +30,12 @@ constexpr int Gap = 6;
 
 } // namespace
 
-int TForm1::widestIndicator() const
-{
-    // During a game the indicator keeps its left edge while its text grows up to the cell
-    // count, from "24" before the first game; letters are about as wide as "Ш".
-    const QFontMetrics metrics(Label1->font(), Label1);
-    int widest = std::max(metrics.horizontalAdvance(QStringLiteral("24")),
-                          metrics.horizontalAdvance(zorkan::integerText(m_game.CellCount)));
-    if (m_game.exercise().kind == zorkan::ExerciseKind::Letters)
-        widest = std::max(widest, metrics.horizontalAdvance(QStringLiteral("Ш")));
-    return Label1->width() - metrics.horizontalAdvance(Label1->text()) + widest;
-}
-
 int TForm1::stripWidth() const
 {
     // The menu bar's size hint lays every menu out in one row: narrower, it folds some
     // behind its "››".
     const int menus = MainMenu1->sizeHint().width();
-    const int strip = Button1->width() + widestIndicator() + Edit1->width() + 4 * Gap;
+    const int strip = m_strip->leastWidth(m_game.CellCount, letters());
     const int status =
         m_statusLabel->fontMetrics().horizontalAdvance(m_statusLabel->leastText()) + 4 * Gap;
     return std::max({MP->width(), menus, strip, status});
@@ -46,28 +43,66 @@ int TForm1::stripWidth() const
 
 void TForm1::layoutStrip()
 {
-    const int width = stripWidth();
     // The strip and the status line ignore their own hints; their least width sets the
     // window's, and the board is centred under them.
-    Panel1->setMinimumWidth(width);
-    Edit1->move(width - Edit1->width() - 2, Edit1->y());
-    if (Label1->geometry().right() >= width)
-        Label1->move(std::max(0, width - Label1->width()), Label1->y());
-    keepIndicatorInSight();
+    m_strip->placeParts(stripWidth(), m_game.CellCount, letters());
 }
 
-void TForm1::keepIndicatorInSight()
+bool TForm1::letters() const
 {
-    const int widest = widestIndicator();
-    const QRect shown(Label1->pos(), QSize(widest, Label1->height()));
-    if (!shown.intersects(Button1->geometry()) && !shown.intersects(Edit1->geometry()))
+    return m_game.exercise().kind == zorkan::ExerciseKind::Letters;
+}
+
+void TForm1::fitBoardOnScreen(int stripHeight)
+{
+    // The board fits its cells and its 1-pixel bevel, up to eight screens each way. Window
+    // managers keep a tenth of every window on the screen: openbox pushes a window more than
+    // ten screens tall (or wide) up (or left) by the excess, its title bar and menu with it,
+    // and moves every later request back there. It goes by the monitor that holds most of
+    // the window, which for a window this large need not be the one it starts on, so the
+    // smallest screen counts. Eight screens leave the ninth for the menu, the strip and the
+    // status line, the tenth for the frame; what is cut off lay far off the screen anyway.
+    QSize shown = m_cellsExtent;
+    for (const QScreen *screen : QGuiApplication::screens())
+        shown = shown.boundedTo(screen->availableGeometry().size() * 8);
+    // Where the compositor alone places windows (Wayland), a window that grows keeps its
+    // corner and cannot move back onto the screen: there the board shows only what leaves
+    // the whole window, frame, menu, strip and status line included, within the screen.
+    const QScreen *where = zorkan::screenOf(this);
+    if (!zorkan::windowsMoveThemselves() && where) {
+        const QMargins frame = zorkan::likelyFrameBorders(*this);
+        const QSize area = where->availableGeometry().size();
+        const int others = MainMenu1->sizeHint().height() + stripHeight + StatusLineHeight;
+        shown = shown.boundedTo(QSize(area.width() - frame.left() - frame.right(),
+                                      area.height() - frame.top() - frame.bottom() - others)
+                                    .expandedTo(QSize(1, 1)));
+    }
+    MP->setFixedSize(shown);
+    placeFixationDot();
+}
+
+void TForm1::centreOnPrimaryScreen()
+{
+    adjustSize();
+    zorkan::centreOnPrimaryScreen(*this);
+}
+
+void TForm1::keepOnScreen()
+{
+    const QScreen *where = screen();
+    if (!where)
         return;
-    // Centred by a width left from an earlier board, it may sit under START or the time box;
-    // where the strip has room between them, it goes there, as near the middle as it can.
-    const int roomLeft = Button1->geometry().right() + 1;
-    const int roomRight = Edit1->x();
-    if (roomRight - roomLeft < widest)
-        return;
-    Label1->move(std::clamp(stripWidth() / 2 - widest / 2, roomLeft, roomRight - widest),
-                 Label1->y());
+    const QPoint inside = zorkan::topLeftInside(frameGeometry(), where->availableGeometry());
+    if (inside != frameGeometry().topLeft())
+        move(inside);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // A new board keeps the window's top-left corner, unless that would push the window
+    // over an edge of the screen, where START or the bottom rows could not be reached.
+    if (isVisible())
+        keepOnScreen();
+    afterGameWord->follow(MP);
 }

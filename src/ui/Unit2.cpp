@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
-#include "focusring.h"
+#include "ui/common/focusring.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Unit3.h"
 
-#include "appearance.h"
 #include "contact.h"
-#include "dialogparts.h"
-#include "fonts.h"
+#include "ui/common/appearance.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QDesktopServices>

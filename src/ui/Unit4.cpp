@@ -2,11 +2,11 @@
 #include "Unit4.h"
 
 #include "Unit1.h"
-#include "appearance.h"
-#include "errorbox.h"
-#include "fonts.h"
 #include "game/errors.h"
-#include "namevalidator.h"
+#include "ui/common/appearance.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
+#include "ui/common/namevalidator.h"
 
 #include <QKeyEvent>
 #include <QLabel>

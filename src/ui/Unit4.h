@@ -2,7 +2,7 @@
 // The new-record dialog.
 #pragma once
 
-#include "dialogparts.h"
+#include "ui/common/dialogparts.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,7 +14,7 @@ class TForm1;
 // or closing the window keeps the new time in memory only. The name box keeps only what
 // the record file can hold, without control characters, and a note under the buttons
 // says what was left out; a stored name's control characters are preset as spaces.
-class TForm4 : public zorkan::ClickOnlyDialog
+class TForm4 : public ClickOnlyDialog
 {
     Q_OBJECT
 

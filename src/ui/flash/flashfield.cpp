@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "flashfield.h"
 
-#include "ui/fonts.h"
+#include "ui/common/fonts.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

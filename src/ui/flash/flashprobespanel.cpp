@@ -7,8 +7,8 @@
 #include "flash/frametiming.h"
 #include "flashreportview.h"
 #include "probe/probereport.h"
-#include "ui/errorbox.h"
-#include "ui/fonts.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "flash/flashstaircase.h"
 #include "game/errors.h"
 #include "game/numbertext.h"
-#include "ui/fonts.h"
+#include "ui/common/fonts.h"
 #include "ui/probe/probereportview.h"
 
 #include <QFontMetrics>

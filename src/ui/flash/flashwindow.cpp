@@ -6,14 +6,13 @@
 #include "flashfield.h"
 #include "flashreportview.h"
 #include "game/errors.h"
-#include "history/settingsfile.h"
 #include "probe/probe.h"
 #include "probe/probefigures.h"
-#include "record/namefilter.h"
-#include "ui/dialogparts.h"
-#include "ui/errorbox.h"
-#include "ui/fonts.h"
-#include "ui/namevalidator.h"
+#include "settings/settingsfile.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
+#include "ui/probe/probepageparts.h"
 #include "widgetframesource.h"
 
 #include <QDateTime>
@@ -34,12 +33,6 @@
 
 namespace {
 
-constexpr char LastNameKey[] = "probe/lastName";
-constexpr char DistanceKey[] = "flash/distanceCm";
-constexpr char ScreenWidthKey[] = "flash/screenWidthCm";
-// The pages' text column on a large screen.
-constexpr int ColumnWidth = 760;
-
 enum Page
 {
     NamePage,
@@ -50,36 +43,6 @@ enum Page
 };
 
 bool probesFailureShown = false;
-
-QLabel *wrappedLabel(const QString &text, int pixelSize, bool bold, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(zorkan::interfaceFont(pixelSize, bold));
-    return label;
-}
-
-QPushButton *pageButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    button->setFont(zorkan::interfaceFont(15));
-    return button;
-}
-
-// A page whose contents stand in a column of at most ColumnWidth in the screen's middle.
-QWidget *columnPage(QStackedWidget *pages, QVBoxLayout *&column)
-{
-    auto *page = new QWidget(pages);
-    auto *outer = new QHBoxLayout(page);
-    auto *inner = new QWidget(page);
-    inner->setMaximumWidth(ColumnWidth);
-    column = new QVBoxLayout(inner);
-    outer->addWidget(inner);
-    pages->addWidget(page);
-    return page;
-}
 
 QString subtestInstruction(zorkan::FlashSubtest subtest)
 {
@@ -126,143 +89,13 @@ FlashWindow::FlashWindow(const QString &probesFile, const QString &settingsFile,
     layout->addWidget(m_pages);
     QSettings settings(settingsFile.isEmpty() ? QString() : settingsFile, QSettings::IniFormat);
 
-    // Who is tested, how far from the screen, and what the probe does.
-    QVBoxLayout *column = nullptr;
-    QWidget *namePage = columnPage(m_pages, column);
-    column->addStretch();
-    column->addWidget(wrappedLabel(zorkan::flashTitle(), 22, true, namePage));
-    column->addWidget(wrappedLabel(
-        QStringLiteral("Короткие показы, быстрее движения глаз: сколько миллисекунд нужно, "
-                       "чтобы заметить фигуру в центре и цель на краю поля зрения. Три части, "
-                       "в каждой сначала 3 пробных показа. Время показов — в целых кадрах "
-                       "экрана; перед пробой проверяется, ровно ли экран их показывает."),
-        15, false, namePage));
-    column->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
-    QLabel *who = wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage);
-    column->addWidget(who);
-    nameBox = new QLineEdit(namePage);
-    // A screen reader names the box by its caption.
-    who->setBuddy(nameBox);
-    nameBox->setFont(zorkan::interfaceFont(15));
-    // What a name may hold is kept of a paste, and a note says what was left out.
-    auto *nameNote = wrappedLabel(QString(), 13, false, namePage);
-    nameNote->setObjectName(QStringLiteral("nameNote"));
-    nameNote->hide();
-    nameBox->setValidator(new NameFilterValidator(
-        [](const QString &input, int cursor) {
-            return zorkan::probeNamePart(input, cursor, zorkan::MaxProbeNameLength);
-        },
-        [nameNote](const QString &note) {
-            nameNote->setText(note);
-            nameNote->show();
-        },
-        nameBox));
-    const QString last = settings.value(LastNameKey).toString();
-    if (zorkan::isProbeName(last))
-        nameBox->setText(last);
-    column->addWidget(nameBox);
-    column->addWidget(nameNote);
-    auto *distanceRow = new QHBoxLayout;
-    distanceRow->addWidget(
-        wrappedLabel(QStringLiteral("Расстояние от глаз до экрана, см:"), 15, false, namePage));
-    distanceBox = new QSpinBox(namePage);
-    distanceBox->setRange(20, 200);
-    distanceBox->setValue(std::clamp(
-        settings.value(DistanceKey, int(zorkan::DefaultViewingDistanceCm)).toInt(), 20, 200));
-    distanceRow->addWidget(distanceBox);
-    column->addLayout(distanceRow);
-    auto *widthRow = new QHBoxLayout;
-    widthLabel = wrappedLabel(QStringLiteral("Экран не сообщает свой размер. Ширина его "
-                                             "изображения, см:"),
-                              15, false, namePage);
-    widthRow->addWidget(widthLabel);
-    widthBox = new QDoubleSpinBox(namePage);
-    widthBox->setRange(zorkan::MinScreenWidthCm, zorkan::MaxScreenWidthCm);
-    widthBox->setDecimals(1);
-    widthBox->setValue(settings.value(ScreenWidthKey, 34.5).toDouble());
-    widthRow->addWidget(widthBox);
-    column->addLayout(widthRow);
-    const double reportedCm = screen->physicalSize().width() / 10;
-    if (zorkan::isPlausibleScreenWidth(reportedCm, screen->geometry().width())) {
-        m_screenWidthCm = reportedCm;
-        widthLabel->hide();
-        widthBox->hide();
-    }
-    nameDone = pageButton(QStringLiteral("Далее"), namePage);
-    nameDone->setDefault(true);
-    column->addWidget(nameDone, 0, Qt::AlignRight);
-    column->addStretch();
-    const auto nameChanged = [this] {
-        nameDone->setEnabled(zorkan::isProbeName(nameBox->text().trimmed()));
-    };
-    connect(nameBox, &QLineEdit::textChanged, this, nameChanged);
-    nameChanged();
-    connect(nameDone, &QPushButton::clicked, this, &FlashWindow::nameConfirmed);
+    buildNamePage(settings, *screen);
+    buildRefusedPage();
+    buildSubtestPage();
+    buildFieldAndResultPages();
 
-    // The check refused the screen.
-    QWidget *refusedPage = columnPage(m_pages, column);
-    column->addStretch();
-    column->addWidget(
-        wrappedLabel(QStringLiteral("Экран не прошёл проверку"), 22, true, refusedPage));
-    checkText = wrappedLabel({}, 15, false, refusedPage);
-    column->addWidget(checkText);
-    column->addWidget(wrappedLabel(
-        QStringLiteral("Можно пройти пробу без проверки времени: показы отмерят часы "
-                       "программы, а результат будет помечен «без проверки времени» и не "
-                       "сравнится с проверенными."),
-        15, false, refusedPage));
-    auto *refusedButtons = new QHBoxLayout;
-    refusedButtons->addStretch();
-    untimedButton = pageButton(QStringLiteral("Без проверки времени"), refusedPage);
-    refusedClose = pageButton(QStringLiteral("Закрыть"), refusedPage);
-    refusedButtons->addWidget(untimedButton);
-    refusedButtons->addWidget(refusedClose);
-    column->addLayout(refusedButtons);
-    column->addStretch();
-    connect(untimedButton, &QPushButton::clicked, this, [this] { startRun(false); });
-    connect(refusedClose, &QPushButton::clicked, this, &QDialog::reject);
-
-    // Before each subtest: untimed, started with its button or Space.
-    QWidget *subtestPage = columnPage(m_pages, column);
-    column->addStretch();
-    subtestTitle = wrappedLabel({}, 22, true, subtestPage);
-    column->addWidget(subtestTitle);
-    subtestText = wrappedLabel({}, 15, false, subtestPage);
-    column->addWidget(subtestText);
-    subtestStart = pageButton(QStringLiteral("Начать"), subtestPage);
-    subtestStart->setFocusPolicy(Qt::NoFocus);
-    column->addWidget(subtestStart, 0, Qt::AlignCenter);
-    column->addStretch();
-    connect(subtestStart, &QPushButton::clicked, this, &FlashWindow::startSubtest);
-
-    field = new FlashField(m_pages);
-    m_pages->addWidget(field);
-    field->onCentre = [this](int item) {
-        centreAnswered(item);
-    };
-    field->onDirection = [this](int direction) {
-        directionAnswered(direction);
-    };
-
-    auto *resultPage = new QWidget(m_pages);
-    auto *resultLayout = new QVBoxLayout(resultPage);
-    resultView = new FlashReportView(resultPage);
-    // Space went on from every page before: here it must not press a button unasked.
-    resultView->setFocusPolicy(Qt::StrongFocus);
-    resultLayout->addWidget(resultView, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    saveProtocol = pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
-    closeButton = pageButton(QStringLiteral("Закрыть"), resultPage);
-    buttons->addWidget(saveProtocol);
-    buttons->addWidget(closeButton);
-    resultLayout->addLayout(buttons);
-    connect(saveProtocol, &QPushButton::clicked, this, &FlashWindow::saveProtocolClicked);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
-    m_pages->addWidget(resultPage);
-
-    setFrameSource(std::make_unique<WidgetFrameSource>(field), m_refreshRate);
-    nameBox->setFocus();
+    setFrameSource(std::make_unique<WidgetFrameSource>(m_field), m_refreshRate);
+    m_nameBox->setFocus();
 }
 
 FlashWindow::~FlashWindow() = default;
@@ -281,29 +114,29 @@ bool FlashWindow::underWay() const
 
 void FlashWindow::nameConfirmed()
 {
-    const QString name = nameBox->text().trimmed();
+    const QString name = m_nameBox->text().trimmed();
     if (!zorkan::isProbeName(name))
         return;
     m_probe.name = name;
-    if (widthBox->isVisible() || m_screenWidthCm <= 0)
-        m_screenWidthCm = widthBox->value();
+    if (m_widthBox->isVisible() || m_screenWidthCm <= 0)
+        m_screenWidthCm = m_widthBox->value();
     if (!m_settingsFile.isEmpty()) {
         zorkan::guarded(this, [&] {
             zorkan::storeSetting(m_settingsFile, LastNameKey, name);
-            zorkan::storeSetting(m_settingsFile, DistanceKey, distanceBox->value());
-            if (!widthBox->isHidden())
-                zorkan::storeSetting(m_settingsFile, ScreenWidthKey, widthBox->value());
+            zorkan::storeSetting(m_settingsFile, DistanceKey, m_distanceBox->value());
+            if (!m_widthBox->isHidden())
+                zorkan::storeSetting(m_settingsFile, ScreenWidthKey, m_widthBox->value());
         });
     }
-    m_probe.distanceMm = distanceBox->value() * 10;
+    m_probe.distanceMm = m_distanceBox->value() * 10;
     startCheck();
 }
 
 void FlashWindow::startCheck()
 {
     m_pages->setCurrentIndex(FieldPage);
-    field->setNote(QStringLiteral("Проверка экрана…"));
-    field->setFocus();
+    m_field->setNote(QStringLiteral("Проверка экрана…"));
+    m_field->setFocus();
     m_moments.clear();
     m_moments.reserve(4096);
     m_phase = Phase::Check;
@@ -314,12 +147,12 @@ void FlashWindow::finishCheck()
 {
     m_phase = Phase::Idle;
     m_check = zorkan::checkFrameTiming(m_moments, m_refreshRate);
-    field->setNote({});
+    m_field->setNote({});
     if (m_check.passes) {
         startRun(true);
         return;
     }
-    checkText->setText(zorkan::frameTimingText(m_check) + QLatin1Char('.'));
+    m_checkText->setText(zorkan::frameTimingText(m_check) + QLatin1Char('.'));
     m_pages->setCurrentIndex(RefusedPage);
 }
 
@@ -330,19 +163,19 @@ void FlashWindow::startRun(bool timed)
         timed ? m_check.medianMs : (m_refreshRate > 0 ? 1000 / m_refreshRate : 1000 / 60.0);
     m_run =
         std::make_unique<zorkan::FlashRun>(frameMs, timed, QRandomGenerator::global()->generate());
-    m_geometry = zorkan::flashGeometry(field->width(), field->height(), m_screenWidthCm,
-                                       distanceBox->value());
-    field->setGeometryModel(m_geometry);
+    m_geometry = zorkan::flashGeometry(m_field->width(), m_field->height(), m_screenWidthCm,
+                                       m_distanceBox->value());
+    m_field->setGeometryModel(m_geometry);
     showSubtestPage();
 }
 
 void FlashWindow::showSubtestPage()
 {
     const int index = m_run->subtestIndex();
-    subtestTitle->setText(QStringLiteral("Часть %1 из %2: %3")
-                              .arg(index + 1)
-                              .arg(zorkan::FlashSubtests)
-                              .arg(zorkan::flashSubtestName(m_run->subtest())));
+    m_subtestTitle->setText(QStringLiteral("Часть %1 из %2: %3")
+                                .arg(index + 1)
+                                .arg(zorkan::FlashSubtests)
+                                .arg(zorkan::flashSubtestName(m_run->subtest())));
     QString text = subtestInstruction(m_run->subtest());
     if (index == 0) {
         text += QStringLiteral("\n\nЭкран: ") +
@@ -354,7 +187,7 @@ void FlashWindow::showSubtestPage()
             text += QStringLiteral("\nЭкран мал для 10°: цель будет в %1° от центра.")
                         .arg(QString::number(m_geometry.eccentricityDeg, 'f', 1));
     }
-    subtestText->setText(text);
+    m_subtestText->setText(text);
     m_pages->setCurrentIndex(SubtestPage);
     setFocus();
 }
@@ -371,9 +204,9 @@ void FlashWindow::startSubtest()
 void FlashWindow::startTrial()
 {
     const zorkan::FlashTrialPlan &plan = m_run->plan();
-    field->prepareTrial(plan);
-    field->showFrame(zorkan::FlashFrame::Fixation);
-    field->setFocus();
+    m_field->prepareTrial(plan);
+    m_field->showFrame(zorkan::FlashFrame::Fixation);
+    m_field->setFocus();
     m_clock.emplace(plan, m_run->frameMs(), m_run->timed());
     m_phase = Phase::Trial;
     m_source->requestFrame();
@@ -391,13 +224,13 @@ void FlashWindow::framePresented(double ms)
         return;
     case Phase::Trial: {
         const zorkan::FlashFrame frame = m_clock->presented(ms);
-        field->showFrame(frame);
+        m_field->showFrame(frame);
         if (frame != zorkan::FlashFrame::Question) {
             m_source->requestFrame();
             return;
         }
         m_phase = Phase::Question;
-        field->ask(FlashField::Asking::Centre);
+        m_field->ask(FlashField::Asking::Centre);
         return;
     }
     default:
@@ -407,25 +240,25 @@ void FlashWindow::framePresented(double ms)
 
 void FlashWindow::centreAnswered(int item)
 {
-    if (m_phase != Phase::Question || field->asking() != FlashField::Asking::Centre)
+    if (m_phase != Phase::Question || m_field->asking() != FlashField::Asking::Centre)
         return;
     m_centreAnswer = item;
     if (zorkan::hasEdgeTarget(m_run->subtest()))
-        field->ask(FlashField::Asking::Direction);
+        m_field->ask(FlashField::Asking::Direction);
     else
         completeTrial(-1);
 }
 
 void FlashWindow::directionAnswered(int direction)
 {
-    if (m_phase != Phase::Question || field->asking() != FlashField::Asking::Direction)
+    if (m_phase != Phase::Question || m_field->asking() != FlashField::Asking::Direction)
         return;
     completeTrial(direction);
 }
 
 void FlashWindow::completeTrial(int direction)
 {
-    field->ask(FlashField::Asking::Nothing);
+    m_field->ask(FlashField::Asking::Nothing);
     m_phase = Phase::Idle;
     m_run->answer(m_centreAnswer, direction, m_clock->measuredMs(), m_clock->offByAFrame());
     if (m_run->done())
@@ -460,9 +293,9 @@ void FlashWindow::finishProbe()
         }
     }
     probes.push_back(m_probe);
-    resultView->setReport(zorkan::flashReport(probes, probes.size() - 1));
+    m_resultView->setReport(zorkan::flashReport(probes, probes.size() - 1));
     m_pages->setCurrentIndex(ResultPage);
-    resultView->setFocus();
+    m_resultView->setFocus();
 }
 
 void FlashWindow::saveProtocolClicked()
@@ -476,7 +309,7 @@ void FlashWindow::saveProtocolClicked()
                                                       suggested, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    zorkan::guarded(this, [&] { zorkan::saveFlashProtocolPdf(path, resultView->report()); });
+    zorkan::guarded(this, [&] { zorkan::saveFlashProtocolPdf(path, m_resultView->report()); });
 }
 
 void FlashWindow::keyPressEvent(QKeyEvent *event)

@@ -16,6 +16,8 @@ class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScreen;
+class QSettings;
 class QSpinBox;
 class QStackedWidget;
 class FlashField;
@@ -42,21 +44,22 @@ public:
     // own painting and the screen's own rate: a simulated screen for tests.
     void setFrameSource(std::unique_ptr<zorkan::FrameSource> source, double refreshRate);
 
-    QLineEdit *nameBox;
-    QSpinBox *distanceBox;
-    QLabel *widthLabel;
-    QDoubleSpinBox *widthBox;
-    QPushButton *nameDone;
-    QLabel *checkText;
-    QPushButton *untimedButton;
-    QPushButton *refusedClose;
-    QLabel *subtestTitle;
-    QLabel *subtestText;
-    QPushButton *subtestStart;
-    FlashField *field;
-    FlashReportView *resultView;
-    QPushButton *saveProtocol;
-    QPushButton *closeButton;
+    // The window's parts, for tests.
+    QLineEdit *nameBox() const { return m_nameBox; }
+    QSpinBox *distanceBox() const { return m_distanceBox; }
+    QLabel *widthLabel() const { return m_widthLabel; }
+    QDoubleSpinBox *widthBox() const { return m_widthBox; }
+    QPushButton *nameDone() const { return m_nameDone; }
+    QLabel *checkText() const { return m_checkText; }
+    QPushButton *untimedButton() const { return m_untimedButton; }
+    QPushButton *refusedClose() const { return m_refusedClose; }
+    QLabel *subtestTitle() const { return m_subtestTitle; }
+    QLabel *subtestText() const { return m_subtestText; }
+    QPushButton *subtestStart() const { return m_subtestStart; }
+    FlashField *field() const { return m_field; }
+    FlashReportView *resultView() const { return m_resultView; }
+    QPushButton *saveProtocol() const { return m_saveProtocol; }
+    QPushButton *closeButton() const { return m_closeButton; }
 
     const zorkan::FlashRun *run() const { return m_run.get(); }
     const zorkan::FrameTimingCheck &timingCheck() const { return m_check; }
@@ -78,6 +81,16 @@ private:
         Paused
     };
 
+    static constexpr char LastNameKey[] = "probe/lastName";
+    static constexpr char DistanceKey[] = "flash/distanceCm";
+    static constexpr char ScreenWidthKey[] = "flash/screenWidthCm";
+
+    // The pages, in the order of their indices (flashwindowpages.cpp).
+    void buildNamePage(const QSettings &settings, const QScreen &screen);
+    void buildRefusedPage();
+    void buildSubtestPage();
+    void buildFieldAndResultPages();
+
     void nameConfirmed();
     void startCheck();
     void finishCheck();
@@ -92,6 +105,21 @@ private:
     void finishProbe();
     void saveProtocolClicked();
 
+    QLineEdit *m_nameBox = nullptr;
+    QSpinBox *m_distanceBox = nullptr;
+    QLabel *m_widthLabel = nullptr;
+    QDoubleSpinBox *m_widthBox = nullptr;
+    QPushButton *m_nameDone = nullptr;
+    QLabel *m_checkText = nullptr;
+    QPushButton *m_untimedButton = nullptr;
+    QPushButton *m_refusedClose = nullptr;
+    QLabel *m_subtestTitle = nullptr;
+    QLabel *m_subtestText = nullptr;
+    QPushButton *m_subtestStart = nullptr;
+    FlashField *m_field = nullptr;
+    FlashReportView *m_resultView = nullptr;
+    QPushButton *m_saveProtocol = nullptr;
+    QPushButton *m_closeButton = nullptr;
     const QString m_probesFile;
     const QString m_settingsFile;
     double m_refreshRate = 0;

@@ -2,9 +2,9 @@
 #include "probeboard.h"
 
 #include "game/board.h"
-#include "ui/appearance.h"
-#include "ui/focusring.h"
-#include "ui/fonts.h"
+#include "ui/common/appearance.h"
+#include "ui/common/focusring.h"
+#include "ui/common/fonts.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

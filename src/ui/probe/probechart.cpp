@@ -2,8 +2,8 @@
 #include "probechart.h"
 
 #include "game/numbertext.h"
-#include "ui/appearance.h"
-#include "ui/fonts.h"
+#include "ui/common/appearance.h"
+#include "ui/common/fonts.h"
 
 #include <QPainter>
 

@@ -6,7 +6,7 @@
 #include "probe/probefile.h"
 #include "probewindow.h"
 #include "ui/Unit1.h"
-#include "ui/errorbox.h"
+#include "ui/common/errorbox.h"
 #include "ui/flash/flashwindow.h"
 
 #include <QMenu>

@@ -2,8 +2,8 @@
 #include "probereportview.h"
 
 #include "game/errors.h"
-#include "record/wholefile.h"
-#include "ui/fonts.h"
+#include "storage/wholefile.h"
+#include "ui/common/fonts.h"
 
 #include <QApplication>
 #include <QBuffer>

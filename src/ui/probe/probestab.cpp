@@ -9,7 +9,7 @@
 #include "probechart.h"
 #include "probereportview.h"
 #include "protocolsaving.h"
-#include "ui/errorbox.h"
+#include "ui/common/errorbox.h"
 #include "ui/flash/flashprobespanel.h"
 
 #include <QComboBox>

@@ -3,18 +3,19 @@
 
 #include "game/errors.h"
 #include "game/numbertext.h"
-#include "history/settingsfile.h"
 #include "probe/probefigures.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
 #include "probeboard.h"
+#include "probepageparts.h"
 #include "probereportview.h"
 #include "protocolsaving.h"
-#include "ui/appearance.h"
-#include "ui/dialogparts.h"
-#include "ui/errorbox.h"
-#include "ui/fonts.h"
-#include "ui/namevalidator.h"
+#include "settings/settingsfile.h"
+#include "ui/common/appearance.h"
+#include "ui/common/dialogparts.h"
+#include "ui/common/errorbox.h"
+#include "ui/common/fonts.h"
+#include <QValidator>
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -72,23 +73,6 @@ public:
     }
 };
 
-QLabel *wrappedLabel(const QString &text, int pixelSize, bool bold, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setFont(zorkan::interfaceFont(pixelSize, bold));
-    return label;
-}
-
-QPushButton *pageButton(const QString &text, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setAutoDefault(false);
-    button->setFont(zorkan::interfaceFont(15));
-    return button;
-}
-
 } // namespace
 
 ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
@@ -111,32 +95,32 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_pages);
 
+    buildNamePage(probesFile, settingsFile);
+    buildTitlePage();
+    buildTablePage(size);
+    buildResultPage();
+
+    m_ticker = new QTimer(this);
+    m_ticker->setInterval(100);
+    connect(m_ticker, &QTimer::timeout, this, &ProbeWindow::tick);
+
+    zorkan::centreOnGame(*this, game);
+    m_nameBox->setFocus();
+}
+
+void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settingsFile)
+{
     // Who is tested, and the instruction.
     auto *namePage = new QWidget(m_pages);
     auto *nameLayout = new QVBoxLayout(namePage);
-    nameLayout->addWidget(wrappedLabel(zorkan::probeTitle(kind), 20, true, namePage));
-    nameLayout->addWidget(wrappedLabel(zorkan::probeInstruction(kind), 15, false, namePage));
-    nameLayout->addWidget(wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
+    nameLayout->addWidget(zorkan::wrappedLabel(zorkan::probeTitle(m_kind), 20, true, namePage));
+    nameLayout->addWidget(
+        zorkan::wrappedLabel(zorkan::probeInstruction(m_kind), 15, false, namePage));
+    nameLayout->addWidget(zorkan::wrappedLabel(zorkan::probeDisclaimer(), 13, false, namePage));
     nameLayout->addStretch();
-    QLabel *who = wrappedLabel(QStringLiteral("Кто проходит пробу:"), 15, false, namePage);
-    nameLayout->addWidget(who);
-    nameBox = new QLineEdit(namePage);
-    // A screen reader names the box by its caption.
-    who->setBuddy(nameBox);
-    nameBox->setFont(zorkan::interfaceFont(15));
-    // Blanks at the ends are trimmed when the name is confirmed.
-    auto *nameNote = wrappedLabel(QString(), 13, false, namePage);
-    nameNote->setObjectName(QStringLiteral("nameNote"));
-    nameNote->hide();
-    nameBox->setValidator(new NameFilterValidator(
-        [](const QString &input, int cursor) {
-            return zorkan::probeNamePart(input, cursor, zorkan::MaxProbeNameLength);
-        },
-        [nameNote](const QString &note) {
-            nameNote->setText(note);
-            nameNote->show();
-        },
-        nameBox));
+    const zorkan::ProbeNameBox person = zorkan::probeNameBox(namePage);
+    m_nameBox = person.box;
+    nameLayout->addWidget(person.caption);
     // The names already kept, offered in a list as they are typed; never completed in
     // the box itself, so that only a typed or a chosen name is filed. Read by the names
     // alone, as the Пробы tab reads them, so that a long file opens quickly.
@@ -146,10 +130,10 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
             names.append(name);
         names.sort(Qt::CaseInsensitive);
     }
-    nameCompleter = new QCompleter(new QStringListModel(names, this), this);
-    nameCompleter->setCaseSensitivity(Qt::CaseInsensitive);
-    nameCompleter->setCompletionMode(QCompleter::PopupCompletion);
-    nameBox->setCompleter(nameCompleter);
+    m_nameCompleter = new QCompleter(new QStringListModel(names, this), this);
+    m_nameCompleter->setCaseSensitivity(Qt::CaseInsensitive);
+    m_nameCompleter->setCompletionMode(QCompleter::PopupCompletion);
+    m_nameBox->setCompleter(m_nameCompleter);
     QString last, group, examiner;
     if (!settingsFile.isEmpty()) {
         const QSettings settings(settingsFile, QSettings::IniFormat);
@@ -158,67 +142,75 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
         examiner = settings.value(ExaminerKey).toString();
     }
     if (zorkan::isProbeName(last))
-        nameBox->setText(last);
-    nameLayout->addWidget(nameBox);
-    nameLayout->addWidget(nameNote);
+        m_nameBox->setText(last);
+    nameLayout->addWidget(m_nameBox);
+    nameLayout->addWidget(person.note);
     auto *details = new QFormLayout;
-    groupBox = new QLineEdit(namePage);
-    examinerBox = new QLineEdit(namePage);
-    for (QLineEdit *box : {groupBox, examinerBox}) {
+    m_groupBox = new QLineEdit(namePage);
+    m_examinerBox = new QLineEdit(namePage);
+    for (QLineEdit *box : {m_groupBox, m_examinerBox}) {
         box->setFont(zorkan::interfaceFont(13));
         box->setValidator(new ProbeNameValidator(box));
     }
-    groupBox->setPlaceholderText(QStringLiteral("необязательно"));
-    examinerBox->setPlaceholderText(QStringLiteral("необязательно"));
+    m_groupBox->setPlaceholderText(QStringLiteral("необязательно"));
+    m_examinerBox->setPlaceholderText(QStringLiteral("необязательно"));
     // A hand edit may hold anything: only what the box itself would take.
     if (zorkan::isProbeName(group))
-        groupBox->setText(group);
+        m_groupBox->setText(group);
     if (zorkan::isProbeName(examiner))
-        examinerBox->setText(examiner);
-    details->addRow(wrappedLabel(QStringLiteral("Класс или группа:"), 13, false, namePage),
-                    groupBox);
-    details->addRow(wrappedLabel(QStringLiteral("Проводит:"), 13, false, namePage), examinerBox);
+        m_examinerBox->setText(examiner);
+    details->addRow(zorkan::wrappedLabel(QStringLiteral("Класс или группа:"), 13, false, namePage),
+                    m_groupBox);
+    details->addRow(zorkan::wrappedLabel(QStringLiteral("Проводит:"), 13, false, namePage),
+                    m_examinerBox);
     nameLayout->addLayout(details);
-    nameDone = pageButton(QStringLiteral("Далее"), namePage);
-    nameDone->setDefault(true);
-    nameLayout->addWidget(nameDone, 0, Qt::AlignRight);
+    m_nameDone = zorkan::pageButton(QStringLiteral("Далее"), namePage);
+    m_nameDone->setDefault(true);
+    nameLayout->addWidget(m_nameDone, 0, Qt::AlignRight);
     const auto nameChanged = [this] {
-        nameDone->setEnabled(!nameBox->text().trimmed().isEmpty());
+        m_nameDone->setEnabled(!m_nameBox->text().trimmed().isEmpty());
     };
-    connect(nameBox, &QLineEdit::textChanged, this, nameChanged);
+    connect(m_nameBox, &QLineEdit::textChanged, this, nameChanged);
     nameChanged();
-    connect(nameDone, &QPushButton::clicked, this, &ProbeWindow::nameConfirmed);
+    connect(m_nameDone, &QPushButton::clicked, this, &ProbeWindow::nameConfirmed);
     m_pages->addWidget(namePage);
+}
 
+void ProbeWindow::buildTitlePage()
+{
     // Before each table: untimed, started with its button or Space.
     auto *titlePage = new QWidget(m_pages);
     auto *titleLayout = new QVBoxLayout(titlePage);
     titleLayout->addStretch();
-    tableTitle = wrappedLabel({}, 22, true, titlePage);
-    tableTitle->setAlignment(Qt::AlignCenter);
-    titleLayout->addWidget(tableTitle);
-    tableDetail = wrappedLabel({}, 17, false, titlePage);
-    tableDetail->setAlignment(Qt::AlignCenter);
-    titleLayout->addWidget(tableDetail);
-    auto *hint = wrappedLabel(QStringLiteral("Нажмите «Начать» или Пробел, когда будете готовы: "
-                                             "время пойдёт, когда появится таблица."),
-                              15, false, titlePage);
+    m_tableTitle = zorkan::wrappedLabel({}, 22, true, titlePage);
+    m_tableTitle->setAlignment(Qt::AlignCenter);
+    titleLayout->addWidget(m_tableTitle);
+    m_tableDetail = zorkan::wrappedLabel({}, 17, false, titlePage);
+    m_tableDetail->setAlignment(Qt::AlignCenter);
+    titleLayout->addWidget(m_tableDetail);
+    auto *hint =
+        zorkan::wrappedLabel(QStringLiteral("Нажмите «Начать» или Пробел, когда будете готовы: "
+                                            "время пойдёт, когда появится таблица."),
+                             15, false, titlePage);
     hint->setAlignment(Qt::AlignCenter);
     titleLayout->addWidget(hint);
-    tableStart = pageButton(QStringLiteral("Начать"), titlePage);
+    m_tableStart = zorkan::pageButton(QStringLiteral("Начать"), titlePage);
     // Space belongs to the window on this page, so it starts the table whatever has focus.
-    tableStart->setFocusPolicy(Qt::NoFocus);
-    tableStart->setToolTip(QStringLiteral("Пробел тоже начинает таблицу"));
-    titleLayout->addWidget(tableStart, 0, Qt::AlignCenter);
+    m_tableStart->setFocusPolicy(Qt::NoFocus);
+    m_tableStart->setToolTip(QStringLiteral("Пробел тоже начинает таблицу"));
+    titleLayout->addWidget(m_tableStart, 0, Qt::AlignCenter);
     titleLayout->addStretch();
-    connect(tableStart, &QPushButton::clicked, this, [this] {
+    connect(m_tableStart, &QPushButton::clicked, this, [this] {
         // A stray second click of the last find lands here when the button lies where a
         // cell was.
         if (now() - m_titleShown >= StartGuardMs)
             startTable();
     });
     m_pages->addWidget(titlePage);
+}
 
+void ProbeWindow::buildTablePage(QSize size)
+{
     // The table.
     auto *tablePage = new QWidget(m_pages);
     auto *tableLayout = new QVBoxLayout(tablePage);
@@ -227,47 +219,43 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     // the tables measure.
     auto *strip = new QHBoxLayout;
     strip->addStretch();
-    clockText = new QLabel(tablePage);
-    clockText->setFont(zorkan::interfaceFont(22));
-    strip->addWidget(clockText);
+    m_clockText = new QLabel(tablePage);
+    m_clockText->setFont(zorkan::interfaceFont(22));
+    strip->addWidget(m_clockText);
     tableLayout->addLayout(strip);
-    board = new ProbeBoard(tablePage);
-    const int side = zorkan::probeSide(kind);
+    m_board = new ProbeBoard(tablePage);
+    const int side = zorkan::probeSide(m_kind);
     const int room = std::min(size.width() - 24, size.height() - 24 - StripHeight);
-    board->setCellSize(std::clamp(room / side, 20, MaxProbeCellSize));
-    board->onReleased = [this](int cell) {
+    m_board->setCellSize(std::clamp(room / side, 20, MaxProbeCellSize));
+    m_board->onReleased = [this](int cell) {
         cellReleased(cell);
     };
-    tableLayout->addWidget(board, 1, Qt::AlignCenter);
+    tableLayout->addWidget(m_board, 1, Qt::AlignCenter);
     m_pages->addWidget(tablePage);
+}
 
+void ProbeWindow::buildResultPage()
+{
     // The result.
     auto *resultPage = new QWidget(m_pages);
     auto *resultLayout = new QVBoxLayout(resultPage);
     resultLayout->setContentsMargins(0, 0, 0, 0);
-    resultView = new ProbeReportView(resultPage);
-    resultLayout->addWidget(resultView, 1);
+    m_resultView = new ProbeReportView(resultPage);
+    resultLayout->addWidget(m_resultView, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    saveProtocol = pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
-    nextPerson = pageButton(QStringLiteral("Следующий"), resultPage);
-    nextPerson->setToolTip(QStringLiteral("Та же проба для следующего человека"));
-    closeButton = pageButton(QStringLiteral("Закрыть"), resultPage);
-    buttons->addWidget(saveProtocol);
-    buttons->addWidget(nextPerson);
-    buttons->addWidget(closeButton);
+    m_saveProtocol = zorkan::pageButton(QStringLiteral("Сохранить протокол…"), resultPage);
+    m_nextPerson = zorkan::pageButton(QStringLiteral("Следующий"), resultPage);
+    m_nextPerson->setToolTip(QStringLiteral("Та же проба для следующего человека"));
+    m_closeButton = zorkan::pageButton(QStringLiteral("Закрыть"), resultPage);
+    buttons->addWidget(m_saveProtocol);
+    buttons->addWidget(m_nextPerson);
+    buttons->addWidget(m_closeButton);
     resultLayout->addLayout(buttons);
-    connect(saveProtocol, &QPushButton::clicked, this, &ProbeWindow::saveProtocolClicked);
-    connect(nextPerson, &QPushButton::clicked, this, &ProbeWindow::startNextPerson);
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_saveProtocol, &QPushButton::clicked, this, &ProbeWindow::saveProtocolClicked);
+    connect(m_nextPerson, &QPushButton::clicked, this, &ProbeWindow::startNextPerson);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
     m_pages->addWidget(resultPage);
-
-    m_ticker = new QTimer(this);
-    m_ticker->setInterval(100);
-    connect(m_ticker, &QTimer::timeout, this, &ProbeWindow::tick);
-
-    zorkan::centreOnGame(*this, game);
-    nameBox->setFocus();
 }
 
 ProbeWindow::~ProbeWindow() = default;
@@ -284,20 +272,20 @@ bool ProbeWindow::underWay() const
 
 void ProbeWindow::nameConfirmed()
 {
-    const QString name = nameBox->text().trimmed();
+    const QString name = m_nameBox->text().trimmed();
     if (!zorkan::isProbeName(name))
         return;
     m_probe.name = name;
-    m_probe.group = groupBox->text().trimmed();
-    m_probe.examiner = examinerBox->text().trimmed();
+    m_probe.group = m_groupBox->text().trimmed();
+    m_probe.examiner = m_examinerBox->text().trimmed();
     // Enter or «Далее» with the list of names open leaves it over the next page.
-    nameCompleter->popup()->hide();
+    m_nameCompleter->popup()->hide();
     if (!m_settingsFile.isEmpty()) {
         // Only a convenience: a settings file that cannot be written costs the preset.
         zorkan::guarded(this, [&] {
             zorkan::storeSetting(m_settingsFile, LastNameKey, name);
-            zorkan::storeSetting(m_settingsFile, GroupKey, groupBox->text().trimmed());
-            zorkan::storeSetting(m_settingsFile, ExaminerKey, examinerBox->text().trimmed());
+            zorkan::storeSetting(m_settingsFile, GroupKey, m_groupBox->text().trimmed());
+            zorkan::storeSetting(m_settingsFile, ExaminerKey, m_examinerBox->text().trimmed());
         });
     }
     showTablePage();
@@ -308,7 +296,7 @@ void ProbeWindow::startNextPerson()
     if (!m_finished)
         return;
     // The name just filed is offered from now on.
-    auto *names = static_cast<QStringListModel *>(nameCompleter->model());
+    auto *names = static_cast<QStringListModel *>(m_nameCompleter->model());
     if (!names->stringList().contains(m_probe.name)) {
         QStringList list = names->stringList();
         list.append(m_probe.name);
@@ -321,15 +309,15 @@ void ProbeWindow::startNextPerson()
     m_table = 0;
     m_finished = false;
     // Empty: Enter must not file the next child's probe under the one before.
-    nameBox->clear();
+    m_nameBox->clear();
     m_pages->setCurrentIndex(NamePage);
-    nameBox->setFocus();
+    m_nameBox->setFocus();
 }
 
 void ProbeWindow::showTablePage()
 {
-    tableTitle->setText(zorkan::tableTitle(m_kind, m_table));
-    tableDetail->setText(zorkan::tableInstruction(m_kind, m_table));
+    m_tableTitle->setText(zorkan::tableTitle(m_kind, m_table));
+    m_tableDetail->setText(zorkan::tableInstruction(m_kind, m_table));
     m_pages->setCurrentIndex(TableTitlePage);
     m_titleShown = now();
     setFocus();
@@ -342,11 +330,11 @@ void ProbeWindow::startTable()
     // Each table is dealt afresh, so that places learnt in one do not shorten the next.
     m_run =
         std::make_unique<zorkan::ProbeTableRun>(zorkan::dealProbeSheet(m_kind, m_table, *m_draws));
-    board->setSheet(m_run->sheet());
-    board->setCovered(false);
+    m_board->setSheet(m_run->sheet());
+    m_board->setCovered(false);
     m_pages->setCurrentIndex(TablePage);
     // The keys play the table at once; its ring shows once they are used.
-    board->setFocus(Qt::OtherFocusReason);
+    m_board->setFocus(Qt::OtherFocusReason);
     m_tableStarted = now();
     tick();
     m_ticker->start();
@@ -355,8 +343,8 @@ void ProbeWindow::startTable()
 void ProbeWindow::tick()
 {
     const qint64 elapsed = std::max<qint64>(now() - m_tableStarted, 0);
-    clockText->setText(zorkan::decimalText(double(elapsed / 100) / 10, 'f', 1));
-    clockText->setAccessibleName(QStringLiteral("Время: ") + clockText->text());
+    m_clockText->setText(zorkan::decimalText(double(elapsed / 100) / 10, 'f', 1));
+    m_clockText->setAccessibleName(QStringLiteral("Время: ") + m_clockText->text());
 }
 
 void ProbeWindow::cellReleased(int cell)
@@ -397,13 +385,13 @@ void ProbeWindow::finishProbe()
         }
     }
     probes.push_back(m_probe);
-    resultView->setReport(zorkan::probeReport(probes, probes.size() - 1));
+    m_resultView->setReport(zorkan::probeReport(probes, probes.size() - 1));
     m_pages->setCurrentIndex(ResultPage);
 }
 
 void ProbeWindow::saveProtocolClicked()
 {
-    zorkan::saveProtocolAsked(this, m_settingsFile, m_probe, resultView->report());
+    zorkan::saveProtocolAsked(this, m_settingsFile, m_probe, m_resultView->report());
 }
 
 void ProbeWindow::keyPressEvent(QKeyEvent *event)
@@ -424,14 +412,14 @@ void ProbeWindow::reject()
         const qint64 asked = now();
         m_ticker->stop();
         // Nor is the board to be studied off the clock.
-        board->setCovered(timing);
+        m_board->setCovered(timing);
         const auto answer =
             QMessageBox::question(this, zorkan::probeTitle(m_kind),
                                   QStringLiteral("Прервать пробу? Её результат не сохранится."),
                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes) {
             if (timing) {
-                board->setCovered(false);
+                m_board->setCovered(false);
                 m_tableStarted += now() - asked;
                 m_ticker->start();
             }

@@ -49,23 +49,24 @@ public:
     // their own. By default a QElapsedTimer.
     void setClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
 
-    QLineEdit *nameBox;
-    QCompleter *nameCompleter;
+    // The window's parts, for tests.
+    QLineEdit *nameBox() const { return m_nameBox; }
+    QCompleter *nameCompleter() const { return m_nameCompleter; }
     // The class or group and the examiner, printed on the protocol when filled.
-    QLineEdit *groupBox;
-    QLineEdit *examinerBox;
-    QPushButton *nameDone;
-    QLabel *tableTitle;
-    QLabel *tableDetail;
+    QLineEdit *groupBox() const { return m_groupBox; }
+    QLineEdit *examinerBox() const { return m_examinerBox; }
+    QPushButton *nameDone() const { return m_nameDone; }
+    QLabel *tableTitle() const { return m_tableTitle; }
+    QLabel *tableDetail() const { return m_tableDetail; }
     // Takes clicks only StartGuardMs after its page shows: the last find's second click
     // of a double click must not start the next table.
-    QPushButton *tableStart;
-    QLabel *clockText;
-    ProbeBoard *board;
-    ProbeReportView *resultView;
-    QPushButton *saveProtocol;
-    QPushButton *nextPerson;
-    QPushButton *closeButton;
+    QPushButton *tableStart() const { return m_tableStart; }
+    QLabel *clockText() const { return m_clockText; }
+    ProbeBoard *board() const { return m_board; }
+    ProbeReportView *resultView() const { return m_resultView; }
+    QPushButton *saveProtocol() const { return m_saveProtocol; }
+    QPushButton *nextPerson() const { return m_nextPerson; }
+    QPushButton *closeButton() const { return m_closeButton; }
 
     zorkan::ProbeKind kind() const { return m_kind; }
     // The table being played, or none.
@@ -79,6 +80,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The pages, in the order of their indices.
+    void buildNamePage(const QString &probesFile, const QString &settingsFile);
+    void buildTitlePage();
+    void buildTablePage(QSize size);
+    void buildResultPage();
     void nameConfirmed();
     void startNextPerson();
     void showTablePage();
@@ -89,6 +95,20 @@ private:
     void saveProtocolClicked();
     qint64 now() const;
 
+    QLineEdit *m_nameBox = nullptr;
+    QCompleter *m_nameCompleter = nullptr;
+    QLineEdit *m_groupBox = nullptr;
+    QLineEdit *m_examinerBox = nullptr;
+    QPushButton *m_nameDone = nullptr;
+    QLabel *m_tableTitle = nullptr;
+    QLabel *m_tableDetail = nullptr;
+    QPushButton *m_tableStart = nullptr;
+    QLabel *m_clockText = nullptr;
+    ProbeBoard *m_board = nullptr;
+    ProbeReportView *m_resultView = nullptr;
+    QPushButton *m_saveProtocol = nullptr;
+    QPushButton *m_nextPerson = nullptr;
+    QPushButton *m_closeButton = nullptr;
     const zorkan::ProbeKind m_kind;
     const QString m_probesFile;
     const QString m_settingsFile;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "protocolsaving.h"
 
-#include "history/settingsfile.h"
 #include "probereportview.h"
-#include "ui/errorbox.h"
+#include "settings/settingsfile.h"
+#include "ui/common/errorbox.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 
 #include "history/statisticstext.h"
 #include "hovertext.h"
-#include "ui/appearance.h"
+#include "ui/common/appearance.h"
 
 #include <QHelpEvent>
 #include <QLabel>

@@ -2,10 +2,11 @@
 #include "lastgamepanel.h"
 
 #include "game/numbertext.h"
+#include "history/chartscale.h"
 #include "history/lastgame.h"
 #include "history/statisticstext.h"
 #include "hovertext.h"
-#include "ui/appearance.h"
+#include "ui/common/appearance.h"
 
 #include <QHelpEvent>
 #include <QLabel>
@@ -21,18 +22,6 @@ const QColor BarColour(70, 130, 180);
 const QColor SlowBarColour(225, 110, 30);
 constexpr int BarsLeft = 44;
 constexpr int BarsRight = 8;
-
-// 1, 2 or 5 times a power of ten: about `ticks` steps over span.
-double barAxisStep(double span, int ticks)
-{
-    const double rough = span / std::max(ticks, 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
 
 } // namespace
 
@@ -83,8 +72,7 @@ QRect SplitBarChart::plotRect() const
 
 double SplitBarChart::topMilliseconds() const
 {
-    const int slowest = m_times.empty() ? 0 : *std::max_element(m_times.begin(), m_times.end());
-    return std::max(slowest, 100) * 1.05;
+    return zorkan::barsTopMilliseconds(m_times);
 }
 
 QRect SplitBarChart::barRect(int number) const
@@ -124,7 +112,6 @@ void SplitBarChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), zorkan::chart::Sheet);
-    const QFontMetrics metrics = painter.fontMetrics();
     const QRect plot = plotRect();
     const QColor text = zorkan::chart::Ink;
     if (m_times.empty()) {
@@ -134,9 +121,17 @@ void SplitBarChart::paintEvent(QPaintEvent *)
         return;
     }
 
+    drawSecondsAxis(painter, plot);
+    drawBars(painter, plot);
+}
+
+void SplitBarChart::drawSecondsAxis(QPainter &painter, const QRect &plot) const
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QColor text = zorkan::chart::Ink;
     // Seconds upwards: grid lines and their labels.
     const double top = topMilliseconds() / 1000.0;
-    const double step = barAxisStep(top, std::max(plot.height() / 40, 1));
+    const double step = zorkan::axisStep(top, std::max(plot.height() / 40, 1));
     const QRect unit(0, plot.top() - 2 - metrics.height(), BarsLeft - 6, metrics.height());
     for (double value = 0; value <= top + 1e-9; value += step) {
         const int y = plot.bottom() - int(std::lround(value / top * plot.height()));
@@ -152,19 +147,19 @@ void SplitBarChart::paintEvent(QPaintEvent *)
     }
     painter.setPen(text);
     painter.drawText(unit, Qt::AlignRight | Qt::AlignBottom, QStringLiteral("сек."));
+}
 
+void SplitBarChart::drawBars(QPainter &painter, const QRect &plot) const
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const QColor text = zorkan::chart::Ink;
     // The bars; under them every few numbers, as often as their labels fit.
     const double barStep = double(plot.width()) / barCount();
     int widestItem = 0;
     for (const zorkan::Item &item : m_items)
         widestItem = std::max(widestItem, metrics.horizontalAdvance(item.label));
     const int labelWidth = widestItem + 6;
-    int every = 1;
-    for (const int candidate : {1, 2, 5, 10, 20, 50}) {
-        every = candidate;
-        if (candidate * barStep >= labelWidth)
-            break;
-    }
+    const int every = zorkan::barLabelEvery(barStep, labelWidth);
     for (int number = 1; number <= barCount(); ++number) {
         const QRect bar = barRect(number);
         const bool slow = std::find(m_slowest.begin(), m_slowest.end(), number) != m_slowest.end();

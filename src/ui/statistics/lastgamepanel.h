@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QPainter;
+
 class QLabel;
 
 // A bar per item of a game, its height the time the item took to find, items in the
@@ -41,6 +43,9 @@ protected:
 
 private:
     QRect plotRect() const;
+    // The painting's layers: the seconds upwards, then the bars and their numbers.
+    void drawSecondsAxis(QPainter &painter, const QRect &plot) const;
+    void drawBars(QPainter &painter, const QRect &plot) const;
     double topMilliseconds() const;
 
     std::vector<int> m_times;

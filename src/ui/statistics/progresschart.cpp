@@ -2,7 +2,8 @@
 #include "progresschart.h"
 
 #include "game/numbertext.h"
-#include "ui/appearance.h"
+#include "history/chartscale.h"
+#include "ui/common/appearance.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -24,18 +25,6 @@ const QColor GameColour(70, 130, 180);
 const QColor AverageColour(220, 90, 30);
 const QColor GridColour = zorkan::chart::Grid;
 const QColor BestColour(40, 150, 70);
-
-// A step of 1, 2 or 5 times a power of ten giving at most about `ticks` ticks over span.
-double niceStep(double span, int ticks)
-{
-    const double rough = span / std::max(ticks, 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= rough)
-            return factor * power;
-    }
-    return 10 * power;
-}
 
 QString axisSecondsText(double seconds)
 {
@@ -123,6 +112,31 @@ void ProgressChart::paintEvent(QPaintEvent *)
     QPainter(this).drawPixmap(0, 0, m_picture);
 }
 
+// Where the chart's figures fall on the widget: seconds upwards from range.low at the
+// plot's bottom to range.high at its top, the games in order left to right.
+struct ProgressChart::ChartFrame
+{
+    QRect plot;
+    zorkan::ChartRange range;
+    double count = 0;
+    double axisWidth = 0;
+
+    double unclampedY(double seconds) const
+    {
+        return plot.bottom() -
+               (seconds - range.low) / (range.high - range.low) * (plot.height() - 1);
+    }
+    double yOf(double seconds) const
+    {
+        return unclampedY(std::clamp(seconds, range.low, range.high));
+    }
+    double xOf(double game) const { return plot.left() + 0.5 + (game + 0.5) / count * axisWidth; }
+    double columnX(const zorkan::ChartColumn &column) const
+    {
+        return xOf((column.firstGame + column.lastGame) / 2.0);
+    }
+};
+
 void ProgressChart::drawChart(QPainter &painter) const
 {
     const QFontMetrics metrics = painter.fontMetrics();
@@ -144,83 +158,83 @@ void ProgressChart::drawChart(QPainter &painter) const
         zorkan::chartColumns(all, m_average, plot.width());
     // From the fastest game to the slowest of the bulk: the games above are marked at
     // the top edge; the average leaves them out.
-    double low = columns.front().fastest;
-    double slowest = columns.front().slowest;
-    for (const zorkan::ChartColumn &column : columns) {
-        low = std::min(low, column.fastest);
-        slowest = std::max(slowest, column.slowest);
-    }
-    double high = m_bulkSlowest;
-    const double margin = std::max((high - low) * 0.08, 0.5);
-    low = std::max(0.0, low - margin);
-    high += margin;
-    const double step = niceStep(high - low, plot.height() / 40);
-    low = std::floor(low / step) * step;
-    high = std::ceil(high / step) * step;
+    const ChartFrame frame{plot, zorkan::chartRange(columns, m_bulkSlowest, plot.height()),
+                           double(all.size()), double(plot.width() - 1)};
+    drawSecondsAxis(painter, frame);
+    drawGamesAxis(painter, frame, all);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setClipRect(plot.adjusted(1, 1, -1, -1));
+    drawGames(painter, frame, columns);
+    drawLines(painter, frame, columns);
+    painter.setClipping(false);
+    drawOutliers(painter, frame, columns);
+    drawLegend(painter, plot);
+}
 
-    const auto unclampedY = [&](double seconds) {
-        return plot.bottom() - (seconds - low) / (high - low) * (plot.height() - 1);
-    };
-    const auto yOf = [&](double seconds) {
-        return unclampedY(std::clamp(seconds, low, high));
-    };
-    const double count = double(all.size());
-    const double axisWidth = plot.width() - 1;
-    const auto xOf = [&](double game) {
-        return plot.left() + 0.5 + (game + 0.5) / count * axisWidth;
-    };
-
+void ProgressChart::drawSecondsAxis(QPainter &painter, const ChartFrame &frame)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const double step = frame.range.step;
     // Seconds: grid lines and their labels, the unit above.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (double value = low; value <= high + step / 2; value += step) {
-        const int y = int(std::lround(yOf(value)));
+    for (double value = frame.range.low; value <= frame.range.high + step / 2; value += step) {
+        const int y = int(std::lround(frame.yOf(value)));
         painter.setPen(GridColour);
-        if (y > plot.top() && y < plot.bottom())
-            painter.drawLine(plot.left() + 1, y, plot.right() - 1, y);
+        if (y > frame.plot.top() && y < frame.plot.bottom())
+            painter.drawLine(frame.plot.left() + 1, y, frame.plot.right() - 1, y);
         painter.setPen(zorkan::chart::Ink);
         painter.drawText(QRect(0, y - 10, LeftMargin - 6, 20), Qt::AlignRight | Qt::AlignVCenter,
                          axisSecondsText(value));
     }
     painter.drawText(QRect(0, TopMargin - metrics.height() - 6, LeftMargin - 6, metrics.height()),
                      Qt::AlignRight | Qt::AlignBottom, QStringLiteral("сек."));
+}
 
+void ProgressChart::drawGamesAxis(QPainter &painter, const ChartFrame &frame,
+                                  const std::vector<zorkan::HistoryEntry> &all)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
     // The games in order; under each day's first game its date, where there is room.
     const auto textWidth = [&](const QString &text) {
         return double(metrics.horizontalAdvance(text));
     };
-    const int dateTop = plot.bottom() + 6;
-    for (const zorkan::DayLabel &label : zorkan::dayLabels(all, axisWidth, 12, textWidth)) {
-        const int x = int(std::lround(xOf(label.game)));
+    const int dateTop = frame.plot.bottom() + 6;
+    for (const zorkan::DayLabel &label : zorkan::dayLabels(all, frame.axisWidth, 12, textWidth)) {
+        const int x = int(std::lround(frame.xOf(label.game)));
         painter.setPen(zorkan::chart::Frame);
-        painter.drawLine(x, plot.bottom() + 1, x, plot.bottom() + 4);
+        painter.drawLine(x, frame.plot.bottom() + 1, x, frame.plot.bottom() + 4);
         painter.setPen(zorkan::chart::Ink);
-        painter.drawText(QPointF(plot.left() + 0.5 + label.left, dateTop + metrics.ascent()),
+        painter.drawText(QPointF(frame.plot.left() + 0.5 + label.left, dateTop + metrics.ascent()),
                          label.text);
     }
     const QString fullTitle = QStringLiteral("игры по порядку, под датой — первая игра дня");
     const QString title =
-        textWidth(fullTitle) <= plot.width() ? fullTitle : QStringLiteral("игры по порядку");
+        textWidth(fullTitle) <= frame.plot.width() ? fullTitle : QStringLiteral("игры по порядку");
     painter.setPen(zorkan::chart::Faint);
-    painter.drawText(QRect(plot.left(), dateTop + metrics.height(), plot.width(), metrics.height()),
-                     Qt::AlignCenter, title);
+    painter.drawText(
+        QRect(frame.plot.left(), dateTop + metrics.height(), frame.plot.width(), metrics.height()),
+        Qt::AlignCenter, title);
+}
 
+void ProgressChart::drawGames(QPainter &painter, const ChartFrame &frame,
+                              const std::vector<zorkan::ChartColumn> &columns) const
+{
+    const double high = frame.range.high;
+    const auto games = qsizetype(frame.count);
     // The games: a dot each while every game has a pixel column, smaller as they crowd;
     // beyond that, each column's span from its fastest to its slowest game.
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setClipRect(plot.adjusted(1, 1, -1, -1));
-    const auto games = qsizetype(all.size());
-    if (games <= plot.width()) {
-        const double radius = games * 8 <= plot.width()   ? 3.2
-                              : games * 3 <= plot.width() ? 2.4
-                                                          : 1.7;
+    if (games <= frame.plot.width()) {
+        const double radius = games * 8 <= frame.plot.width()   ? 3.2
+                              : games * 3 <= frame.plot.width() ? 2.4
+                                                                : 1.7;
         QColor dots = GameColour;
-        dots.setAlpha(games * 3 <= plot.width() ? 255 : 190);
+        dots.setAlpha(games * 3 <= frame.plot.width() ? 255 : 190);
         painter.setPen(Qt::NoPen);
         painter.setBrush(dots);
         for (const zorkan::ChartColumn &column : columns) {
             if (column.fastest <= high)
-                painter.drawEllipse(QPointF(xOf(column.firstGame), yOf(column.fastest)), radius,
-                                    radius);
+                painter.drawEllipse(QPointF(frame.xOf(column.firstGame), frame.yOf(column.fastest)),
+                                    radius, radius);
         }
     } else {
         QColor spans = GameColour;
@@ -229,19 +243,23 @@ void ProgressChart::drawChart(QPainter &painter) const
         for (const zorkan::ChartColumn &column : columns) {
             if (column.fastest > high)
                 continue;
-            const double x = xOf((column.firstGame + column.lastGame) / 2.0);
-            const double top = yOf(column.slowest);
-            const double bottom = std::max(yOf(column.fastest), top + 1.5);
+            const double x = frame.columnX(column);
+            const double top = frame.yOf(column.slowest);
+            const double bottom = std::max(frame.yOf(column.fastest), top + 1.5);
             painter.drawLine(QPointF(x, top - 0.75), QPointF(x, bottom + 0.75));
         }
     }
+}
 
+void ProgressChart::drawLines(QPainter &painter, const ChartFrame &frame,
+                              const std::vector<zorkan::ChartColumn> &columns) const
+{
     QPainterPath averageLine;
     for (const zorkan::ChartColumn &column : columns) {
         // Above the axis, off the plot and cut by the clip, yet not so far that
         // the painter works on huge numbers.
-        const double y = std::max(unclampedY(column.average), plot.top() - 4.0);
-        const QPointF point(xOf((column.firstGame + column.lastGame) / 2.0), y);
+        const double y = std::max(frame.unclampedY(column.average), frame.plot.top() - 4.0);
+        const QPointF point(frame.columnX(column), y);
         if (averageLine.elementCount() == 0)
             averageLine.moveTo(point);
         else
@@ -254,10 +272,10 @@ void ProgressChart::drawChart(QPainter &painter) const
         for (const zorkan::ChartColumn &column : columns) {
             // Levels on a pixel's centre, so that they are drawn crisp, whatever the
             // chart's height.
-            const double y = std::floor(std::max(unclampedY(m_best[size_t(column.lastGame)]),
-                                                 plot.top() - 4.0)) +
+            const double y = std::floor(std::max(frame.unclampedY(m_best[size_t(column.lastGame)]),
+                                                 frame.plot.top() - 4.0)) +
                              0.5;
-            const double x = xOf((column.firstGame + column.lastGame) / 2.0);
+            const double x = frame.columnX(column);
             if (bestLine.elementCount() == 0) {
                 bestLine.moveTo(x, y);
             } else {
@@ -270,24 +288,33 @@ void ProgressChart::drawChart(QPainter &painter) const
     }
     painter.setPen(QPen(AverageColour, 2.2));
     painter.drawPath(averageLine);
-    painter.setClipping(false);
+}
 
+void ProgressChart::drawOutliers(QPainter &painter, const ChartFrame &frame,
+                                 const std::vector<zorkan::ChartColumn> &columns)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
+    const double slowest = frame.range.slowest;
+    const double high = frame.range.high;
+    const auto textWidth = [&](const QString &text) {
+        return double(metrics.horizontalAdvance(text));
+    };
     // The games above the axis: a mark at the top edge, the slowest labelled.
     if (slowest > high) {
         const double labelWidth = textWidth(outlierText(slowest)) + 8;
-        const int labelTop = plot.top() + 10;
+        const int labelTop = frame.plot.top() + 10;
         for (const zorkan::OutlierMark &mark :
-             zorkan::outlierMarks(columns, high, axisWidth, labelWidth, OutlierLabels)) {
+             zorkan::outlierMarks(columns, high, frame.axisWidth, labelWidth, OutlierLabels)) {
             const zorkan::ChartColumn &column = columns[size_t(mark.column)];
-            const double x = xOf((column.firstGame + column.lastGame) / 2.0);
-            const double top = plot.top() + 2;
+            const double x = frame.columnX(column);
+            const double top = frame.plot.top() + 2;
             painter.setPen(Qt::NoPen);
             painter.setBrush(GameColour);
             painter.drawPolygon(
                 QPolygonF{QPointF(x, top), QPointF(x + 4, top + 6), QPointF(x - 4, top + 6)});
             if (!mark.labelled)
                 continue;
-            const QRectF box(plot.left() + 0.5 + mark.labelLeft, labelTop, labelWidth,
+            const QRectF box(frame.plot.left() + 0.5 + mark.labelLeft, labelTop, labelWidth,
                              metrics.height());
             painter.setBrush(QColor(255, 255, 255, 220));
             painter.drawRoundedRect(box, 3, 3);
@@ -295,7 +322,11 @@ void ProgressChart::drawChart(QPainter &painter) const
             painter.drawText(box, Qt::AlignCenter, outlierText(column.slowest));
         }
     }
+}
 
+void ProgressChart::drawLegend(QPainter &painter, const QRect &plot)
+{
+    const QFontMetrics metrics = painter.fontMetrics();
     // The legend, above the plot on the right.
     const QString gameText = QStringLiteral("игра");
     const QString averageText = QStringLiteral("среднее за %1 игр").arg(zorkan::AverageWindow);

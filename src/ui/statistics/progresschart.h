@@ -49,7 +49,19 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    struct ChartFrame;
+    // The chart in layers, from the axes up to the legend, on the frame of its figures.
     void drawChart(QPainter &painter) const;
+    static void drawSecondsAxis(QPainter &painter, const ChartFrame &frame);
+    static void drawGamesAxis(QPainter &painter, const ChartFrame &frame,
+                              const std::vector<zorkan::HistoryEntry> &all);
+    void drawGames(QPainter &painter, const ChartFrame &frame,
+                   const std::vector<zorkan::ChartColumn> &columns) const;
+    void drawLines(QPainter &painter, const ChartFrame &frame,
+                   const std::vector<zorkan::ChartColumn> &columns) const;
+    static void drawOutliers(QPainter &painter, const ChartFrame &frame,
+                             const std::vector<zorkan::ChartColumn> &columns);
+    static void drawLegend(QPainter &painter, const QRect &plot);
 
     Games m_games;
     std::vector<double> m_average;

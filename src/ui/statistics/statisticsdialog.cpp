@@ -14,7 +14,7 @@
 #include "progresschart.h"
 #include "summarypanel.h"
 #include "trainingcalendar.h"
-#include "ui/errorbox.h"
+#include "ui/common/errorbox.h"
 #include "ui/probe/probestab.h"
 
 #include <QCheckBox>
@@ -67,84 +67,50 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     // Like the About box: the main window stays on top, and so must this one.
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
-    auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(new QLabel(QStringLiteral("Поле (столбцы × строки) и упражнение:"), this));
-    sizeChoice = new QComboBox(this);
-    sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
-    // A long exercise's name on a 10 × 10 board would widen the window past a 640 x 480
-    // screen: the box shows what fits, the list drops down as wide as its longest choice.
-    sizeChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    sizeChoice->setMinimumContentsLength(12);
-    sizeRow->addWidget(sizeChoice);
-    sizeRow->addStretch();
-    // The chart's line of the best so far is switched here, beside the size, rather than
-    // under the chart: on a 640 x 480 screen the chart needs that row.
-    bestLine = new QCheckBox(QStringLiteral("Лучшее на тот момент"), this);
-    bestLine->setObjectName(QStringLiteral("bestLine"));
-    bestLine->setIcon(lineIcon(ProgressChart::bestColour()));
-    sizeRow->addWidget(bestLine);
+    QHBoxLayout *sizeRow = makeSizeRow();
 
     // The last game first: what the player most often opens the window for.
-    tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("tabs"));
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(QStringLiteral("tabs"));
     // No frame around the pages: on a small screen the chart needs every row of pixels.
-    tabs->setDocumentMode(true);
-    lastGame = new LastGamePanel(tabs);
-    tabs->addTab(lastGame, QStringLiteral("Последняя игра"));
-    progressPage = makeProgressPage();
-    bestLine->setChecked(chart->bestShown());
-    tabs->addTab(progressPage, QStringLiteral("Прогресс"));
-    fieldMap = new FieldMapView(tabs);
-    tabs->addTab(fieldMap, QStringLiteral("Поле зрения"));
-    calendar = new TrainingCalendar(settingsFile, tabs);
-    tabs->addTab(calendar, QStringLiteral("Дни"));
-    tabs->addTab(new ProbesTab(zorkan::probesFileBeside(historyFile), settingsFile, tabs),
-                 QStringLiteral("Пробы"));
+    m_tabs->setDocumentMode(true);
+    m_lastGame = new LastGamePanel(m_tabs);
+    m_tabs->addTab(m_lastGame, QStringLiteral("Последняя игра"));
+    m_progressPage = makeProgressPage();
+    m_bestLine->setChecked(m_chart->bestShown());
+    m_tabs->addTab(m_progressPage, QStringLiteral("Прогресс"));
+    m_fieldMap = new FieldMapView(m_tabs);
+    m_tabs->addTab(m_fieldMap, QStringLiteral("Поле зрения"));
+    m_calendar = new TrainingCalendar(settingsFile, m_tabs);
+    m_tabs->addTab(m_calendar, QStringLiteral("Дни"));
+    m_tabs->addTab(new ProbesTab(zorkan::probesFileBeside(historyFile), settingsFile, m_tabs),
+                   QStringLiteral("Пробы"));
 
-    notice = new QLabel(this);
-    notice->setObjectName(QStringLiteral("notice"));
+    m_notice = new QLabel(this);
+    m_notice->setObjectName(QStringLiteral("notice"));
     // It quotes the file's path, which may hold anything: never markup.
-    notice->setTextFormat(Qt::PlainText);
+    m_notice->setTextFormat(Qt::PlainText);
     // A long path must not widen the window beyond a small screen.
-    notice->setWordWrap(true);
-    notice->hide();
+    m_notice->setWordWrap(true);
+    m_notice->hide();
 
-    clearButton = new QPushButton(QStringLiteral("Очистить историю…"), this);
-    clearButton->setObjectName(QStringLiteral("clearButton"));
-    clearButton->setAutoDefault(false);
-    closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
-    closeButton->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(clearButton);
-    buttons->addStretch();
-    buttons->addWidget(closeButton);
+    QHBoxLayout *buttons = makeButtons();
 
     auto *page = new QVBoxLayout(this);
     // Tight, so that the chart keeps its height on a 640 x 480 screen under the tabs.
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(4);
     page->addLayout(sizeRow);
-    page->addWidget(tabs, 1);
-    page->addWidget(notice);
+    page->addWidget(m_tabs, 1);
+    page->addWidget(m_notice);
     page->addLayout(buttons);
 
-    dayTimer = new QTimer(this);
-    dayTimer->setSingleShot(true);
+    m_dayTimer = new QTimer(this);
+    m_dayTimer->setSingleShot(true);
     // A coarse timer may fire a little early, before the day has rolled over.
-    dayTimer->setTimerType(Qt::PreciseTimer);
+    m_dayTimer->setTimerType(Qt::PreciseTimer);
 
-    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(clearButton, &QPushButton::clicked, this,
-            [this] { zorkan::guarded(this, [this] { clearClicked(); }); });
-    connect(sizeChoice, &QComboBox::currentIndexChanged, this,
-            [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
-    connect(bestLine, &QCheckBox::toggled, chart, &ProgressChart::setBestShown);
-    connect(tabs, &QTabWidget::currentChanged, this,
-            [this] { bestLine->setVisible(tabs->currentWidget() == progressPage); });
-    bestLine->setVisible(tabs->currentWidget() == progressPage);
-    connect(dayTimer, &QTimer::timeout, this,
-            [this] { zorkan::guarded(this, [this] { dayRolledOver(); }); });
+    connectParts();
 
     load(currentSize, currentExercise);
 
@@ -160,34 +126,85 @@ StatisticsDialog::StatisticsDialog(const QString &historyFile, zorkan::BoardSize
     }
 }
 
+QHBoxLayout *StatisticsDialog::makeSizeRow()
+{
+    auto *sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(new QLabel(QStringLiteral("Поле (столбцы × строки) и упражнение:"), this));
+    m_sizeChoice = new QComboBox(this);
+    m_sizeChoice->setObjectName(QStringLiteral("sizeChoice"));
+    // A long exercise's name on a 10 × 10 board would widen the window past a 640 x 480
+    // screen: the box shows what fits, the list drops down as wide as its longest choice.
+    m_sizeChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_sizeChoice->setMinimumContentsLength(12);
+    sizeRow->addWidget(m_sizeChoice);
+    sizeRow->addStretch();
+    // The chart's line of the best so far is switched here, beside the size, rather than
+    // under the chart: on a 640 x 480 screen the chart needs that row.
+    m_bestLine = new QCheckBox(QStringLiteral("Лучшее на тот момент"), this);
+    m_bestLine->setObjectName(QStringLiteral("bestLine"));
+    m_bestLine->setIcon(lineIcon(ProgressChart::bestColour()));
+    sizeRow->addWidget(m_bestLine);
+    return sizeRow;
+}
+
+QHBoxLayout *StatisticsDialog::makeButtons()
+{
+    m_clearButton = new QPushButton(QStringLiteral("Очистить историю…"), this);
+    m_clearButton->setObjectName(QStringLiteral("clearButton"));
+    m_clearButton->setAutoDefault(false);
+    m_closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+    m_closeButton->setObjectName(QStringLiteral("closeButton"));
+    m_closeButton->setDefault(true);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_clearButton);
+    buttons->addStretch();
+    buttons->addWidget(m_closeButton);
+    return buttons;
+}
+
+void StatisticsDialog::connectParts()
+{
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_clearButton, &QPushButton::clicked, this,
+            [this] { zorkan::guarded(this, [this] { clearClicked(); }); });
+    connect(m_sizeChoice, &QComboBox::currentIndexChanged, this,
+            [this](int index) { zorkan::guarded(this, [this, index] { showSize(index); }); });
+    connect(m_bestLine, &QCheckBox::toggled, m_chart, &ProgressChart::setBestShown);
+    connect(m_tabs, &QTabWidget::currentChanged, this,
+            [this] { m_bestLine->setVisible(m_tabs->currentWidget() == m_progressPage); });
+    m_bestLine->setVisible(m_tabs->currentWidget() == m_progressPage);
+    connect(m_dayTimer, &QTimer::timeout, this,
+            [this] { zorkan::guarded(this, [this] { dayRolledOver(); }); });
+}
+
 StatisticsDialog::~StatisticsDialog() = default;
 
 QWidget *StatisticsDialog::makeProgressPage()
 {
-    auto *progress = new QWidget(tabs);
-    summary = new SummaryPanel(progress);
-    gamesPlayed = summary->gamesPlayed;
-    bestTime = summary->bestTime;
-    averageOfLast = summary->averageOfLast;
-    change = summary->change;
-    missesPerGame = summary->missesPerGame;
+    auto *progress = new QWidget(m_tabs);
+    m_summary = new SummaryPanel(progress);
+    m_gamesPlayed = m_summary->gamesPlayed;
+    m_bestTime = m_summary->bestTime;
+    m_averageOfLast = m_summary->averageOfLast;
+    m_change = m_summary->change;
+    m_missesPerGame = m_summary->missesPerGame;
 
     auto *recent = new QGroupBox(QStringLiteral("Последние %1 игр").arg(LastGamesShown), progress);
     auto *recentLayout = new QVBoxLayout(recent);
-    lastGames = new QTableWidget(0, 3, recent);
-    lastGames->setObjectName(QStringLiteral("lastGames"));
-    lastGames->setHorizontalHeaderLabels(
+    m_lastGames = new QTableWidget(0, 3, recent);
+    m_lastGames->setObjectName(QStringLiteral("lastGames"));
+    m_lastGames->setHorizontalHeaderLabels(
         {QStringLiteral("Дата"), QStringLiteral("Время,\nсек."), QStringLiteral("Промахи")});
-    lastGames->verticalHeader()->hide();
-    lastGames->verticalHeader()->setDefaultSectionSize(lastGames->fontMetrics().height() + 6);
-    lastGames->setWordWrap(false);
-    lastGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lastGames->setSelectionMode(QAbstractItemView::NoSelection);
-    lastGames->setFocusPolicy(Qt::NoFocus);
-    lastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    lastGames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    lastGames->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    recentLayout->addWidget(lastGames);
+    m_lastGames->verticalHeader()->hide();
+    m_lastGames->verticalHeader()->setDefaultSectionSize(m_lastGames->fontMetrics().height() + 6);
+    m_lastGames->setWordWrap(false);
+    m_lastGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lastGames->setSelectionMode(QAbstractItemView::NoSelection);
+    m_lastGames->setFocusPolicy(Qt::NoFocus);
+    m_lastGames->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_lastGames->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_lastGames->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    recentLayout->addWidget(m_lastGames);
     // Its columns' width where there is room (the time's header on two lines, as wide as
     // the times); on a small screen the dates give way, never the times and misses.
     recent->setMaximumWidth(280);
@@ -195,12 +212,12 @@ QWidget *StatisticsDialog::makeProgressPage()
 
     auto *chartBox = new QGroupBox(QStringLiteral("Время каждой игры"), progress);
     auto *chartLayout = new QVBoxLayout(chartBox);
-    chart = new ProgressChart(chartBox);
-    chart->setObjectName(QStringLiteral("chart"));
-    chartLayout->addWidget(chart, 1);
+    m_chart = new ProgressChart(chartBox);
+    m_chart->setObjectName(QStringLiteral("chart"));
+    chartLayout->addWidget(m_chart, 1);
 
     auto *left = new QVBoxLayout;
-    left->addWidget(summary);
+    left->addWidget(m_summary);
     left->addWidget(chartBox, 1);
     // The figures keep their width; the table takes the rest up to its own, so on a
     // small screen the dates in it give way before a figure takes two lines.
@@ -220,7 +237,7 @@ void StatisticsDialog::fitInto(QSize room)
 
 zorkan::BoardSize StatisticsDialog::shownSize() const
 {
-    const QSize size = sizeChoice->currentData().toSize();
+    const QSize size = m_sizeChoice->currentData().toSize();
     return size.isValid() ? zorkan::BoardSize{size.width(), size.height()} : zorkan::BoardSize{};
 }
 
@@ -232,7 +249,7 @@ void StatisticsDialog::setClock(std::function<QDateTime()> clock)
 
 zorkan::Exercise StatisticsDialog::shownExercise() const
 {
-    return zorkan::Exercise::fromVariantName(sizeChoice->currentData(VariantRole).toByteArray())
+    return zorkan::Exercise::fromVariantName(m_sizeChoice->currentData(VariantRole).toByteArray())
         .value_or(zorkan::Exercise{});
 }
 
@@ -241,57 +258,32 @@ void StatisticsDialog::load(zorkan::BoardSize preferred, const zorkan::Exercise 
     // The figures look at no more split times than the field map's: the older ones would
     // only cost time to read.
     zorkan::HistoryReading reading = zorkan::readHistory(m_historyFile, zorkan::FieldMapGames);
-    notice->setVisible(!reading.opened);
-    chart->setNoteShown(reading.opened);
+    m_notice->setVisible(!reading.opened);
+    m_chart->setNoteShown(reading.opened);
     if (!reading.opened)
-        notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.")
-                            .arg(zorkan::quotedPath(m_historyFile)));
+        m_notice->setText(QStringLiteral("Не удалось прочитать файл истории %1.")
+                              .arg(zorkan::quotedPath(m_historyFile)));
     // The days count the games of every size, before they are parted by size.
     countDays(reading.games);
-    m_sizes.clear();
-    Played wanted{preferred, preferredExercise.variantName()};
-    if (!reading.games.empty()) {
-        const zorkan::HistoryEntry &last = reading.games.back();
-        const Played lastPlayed{{last.columns, last.rows}, last.variant.variantName()};
-        if (std::none_of(reading.games.begin(), reading.games.end(), [&](const auto &game) {
-                return zorkan::BoardSize{game.columns, game.rows} == preferred &&
-                       game.variant == preferredExercise;
-            }))
-            wanted = lastPlayed;
-    }
-    for (auto &[size, games] : zorkan::gamesBySize(std::move(reading.games))) {
-        // Most sizes hold only classic games: their list is kept as it is.
-        if (std::all_of(games.begin(), games.end(),
-                        [](const auto &game) { return game.variant.isPlainClassic(); })) {
-            m_sizes.emplace(
-                Played{size, zorkan::Exercise{}.variantName()},
-                std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(games)));
-            continue;
-        }
-        std::map<QByteArray, std::vector<zorkan::HistoryEntry>> variants;
-        for (zorkan::HistoryEntry &game : games)
-            variants[game.variant.variantName()].push_back(std::move(game));
-        for (auto &[variant, played] : variants)
-            m_sizes.emplace(
-                Played{size, variant},
-                std::make_shared<const std::vector<zorkan::HistoryEntry>>(std::move(played)));
-    }
+    const zorkan::Played wanted =
+        zorkan::openingChoice(reading.games, preferred, preferredExercise);
+    m_sizes = zorkan::playedGroups(std::move(reading.games));
 
-    const QSignalBlocker quiet(sizeChoice);
-    sizeChoice->clear();
+    const QSignalBlocker quiet(m_sizeChoice);
+    m_sizeChoice->clear();
     int index = -1;
     for (const auto &[played, games] : m_sizes) {
         const auto &[size, variant] = played;
         if (played == wanted)
-            index = sizeChoice->count();
-        sizeChoice->addItem(
+            index = m_sizeChoice->count();
+        m_sizeChoice->addItem(
             sizeText(size, zorkan::Exercise::fromVariantName(variant).value_or(zorkan::Exercise{})),
             QSize(size.columns, size.rows));
-        sizeChoice->setItemData(sizeChoice->count() - 1, variant, VariantRole);
+        m_sizeChoice->setItemData(m_sizeChoice->count() - 1, variant, VariantRole);
     }
-    sizeChoice->setCurrentIndex(index);
-    sizeChoice->setEnabled(!m_sizes.empty());
-    clearButton->setEnabled(!m_sizes.empty());
+    m_sizeChoice->setCurrentIndex(index);
+    m_sizeChoice->setEnabled(!m_sizes.empty());
+    m_clearButton->setEnabled(!m_sizes.empty());
     showSize(index);
 }
 
@@ -299,36 +291,37 @@ void StatisticsDialog::showSize(int index)
 {
     static const std::vector<zorkan::HistoryEntry> none;
     const auto found =
-        index < 0 ? m_sizes.end()
-                  : m_sizes.find({shownSize(), sizeChoice->currentData(VariantRole).toByteArray()});
+        index < 0
+            ? m_sizes.end()
+            : m_sizes.find({shownSize(), m_sizeChoice->currentData(VariantRole).toByteArray()});
     const ProgressChart::Games shared = found != m_sizes.end() ? found->second : nullptr;
     const std::vector<zorkan::HistoryEntry> &games = shared ? *shared : none;
 
-    lastGame->setGames(games);
-    summary->setGames(games);
+    m_lastGame->setGames(games);
+    m_summary->setGames(games);
     const int shown = std::min<int>(LastGamesShown, int(games.size()));
-    lastGames->setRowCount(shown);
+    m_lastGames->setRowCount(shown);
     for (int row = 0; row < shown; ++row) {
         const zorkan::HistoryEntry &game = games[games.size() - 1 - size_t(row)];
         const auto cell = [this, row](int column, const QString &text, Qt::Alignment align) {
             auto *item = new QTableWidgetItem(text);
             item->setTextAlignment(align | Qt::AlignVCenter);
-            lastGames->setItem(row, column, item);
+            m_lastGames->setItem(row, column, item);
         };
         cell(0, game.finished().toString(QStringLiteral("dd.MM.yy HH:mm")), Qt::AlignLeft);
         cell(1, zorkan::decimalText(game.seconds(), 'f', 1), Qt::AlignRight);
         cell(2, QString::number(game.misses), Qt::AlignRight);
     }
-    chart->setGames(shared);
-    fieldMap->setGames(games, shownSize());
+    m_chart->setGames(shared);
+    m_fieldMap->setGames(games, shownSize());
 }
 
 void StatisticsDialog::countDays(const std::vector<zorkan::HistoryEntry> &games)
 {
     const QDateTime now = m_clock();
-    calendar->setDays(zorkan::trainingDays(games, now.date()));
+    m_calendar->setDays(zorkan::trainingDays(games, now.date()));
     // Counted again just after midnight; a day is never longer than a QTimer can wait.
-    dayTimer->start(int(zorkan::millisecondsToNextDay(now)) + 1);
+    m_dayTimer->start(int(zorkan::millisecondsToNextDay(now)) + 1);
 }
 
 void StatisticsDialog::dayRolledOver()

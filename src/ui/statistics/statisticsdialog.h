@@ -2,9 +2,10 @@
 // The statistics window: how the player's times develop, per board size.
 #pragma once
 
-#include "history/dailygoal.h"
 #include "history/historyformat.h"
 #include "history/historystats.h"
+#include "history/playedgroups.h"
+#include "settings/dailygoal.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -16,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -41,37 +43,37 @@ class StatisticsDialog : public QDialog
 
 public:
     // Opens on the current board's size and exercise when they were played, else on the
-    // last game's. settingsFile: where the daily goal is kept.
-    StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize,
-                     QWidget *parent = nullptr,
-                     const QString &settingsFile = zorkan::defaultSettingsFilePath(),
-                     const zorkan::Exercise &currentExercise = {});
+    // last game's. settingsFile: where the daily goal is kept; none is kept while it is
+    // empty.
+    StatisticsDialog(const QString &historyFile, zorkan::BoardSize currentSize, QWidget *parent,
+                     const QString &settingsFile, const zorkan::Exercise &currentExercise = {});
     ~StatisticsDialog() override;
 
     static constexpr int LastGamesShown = 20;
 
-    QComboBox *sizeChoice;
-    QTabWidget *tabs;
-    LastGamePanel *lastGame;
+    // The window's parts, for tests and the README's pictures.
+    QComboBox *sizeChoice() const { return m_sizeChoice; }
+    QTabWidget *tabs() const { return m_tabs; }
+    LastGamePanel *lastGame() const { return m_lastGame; }
     // The "Прогресс" tab: the figures, the chart and the last games.
-    QWidget *progressPage;
-    SummaryPanel *summary;
-    QLabel *gamesPlayed;
-    QLabel *bestTime;
-    QLabel *averageOfLast;
-    QLabel *change;
-    QLabel *missesPerGame;
-    ProgressChart *chart;
-    QCheckBox *bestLine;
-    QTableWidget *lastGames;
-    FieldMapView *fieldMap;
-    TrainingCalendar *calendar;
+    QWidget *progressPage() const { return m_progressPage; }
+    SummaryPanel *summary() const { return m_summary; }
+    QLabel *gamesPlayed() const { return m_gamesPlayed; }
+    QLabel *bestTime() const { return m_bestTime; }
+    QLabel *averageOfLast() const { return m_averageOfLast; }
+    QLabel *change() const { return m_change; }
+    QLabel *missesPerGame() const { return m_missesPerGame; }
+    ProgressChart *chart() const { return m_chart; }
+    QCheckBox *bestLine() const { return m_bestLine; }
+    QTableWidget *lastGames() const { return m_lastGames; }
+    FieldMapView *fieldMap() const { return m_fieldMap; }
+    TrainingCalendar *calendar() const { return m_calendar; }
     // Fires when the local day rolls over, to count the days again.
-    QTimer *dayTimer;
+    QTimer *dayTimer() const { return m_dayTimer; }
     // Says when the history file could not be read; hidden otherwise.
-    QLabel *notice;
-    QPushButton *clearButton;
-    QPushButton *closeButton;
+    QLabel *notice() const { return m_notice; }
+    QPushButton *clearButton() const { return m_clearButton; }
+    QPushButton *closeButton() const { return m_closeButton; }
 
     // The board size and exercise shown.
     zorkan::BoardSize shownSize() const;
@@ -88,19 +90,38 @@ public:
     void fitInto(QSize room);
 
 private:
-    // A board size and an exercise's variant name: the games one choice shows. Classic
-    // games list first, as "classic" sorts before the other names.
-    using Played = std::pair<zorkan::BoardSize, QByteArray>;
-
+    // The size and exercise's row above the tabs, with the best line's switch.
+    QHBoxLayout *makeSizeRow();
     QWidget *makeProgressPage();
+    QHBoxLayout *makeButtons();
+    void connectParts();
     void load(zorkan::BoardSize preferred, const zorkan::Exercise &preferredExercise);
     void showSize(int index);
     void countDays(const std::vector<zorkan::HistoryEntry> &games);
     void dayRolledOver();
     void clearClicked();
 
+    QComboBox *m_sizeChoice = nullptr;
+    QTabWidget *m_tabs = nullptr;
+    LastGamePanel *m_lastGame = nullptr;
+    QWidget *m_progressPage = nullptr;
+    SummaryPanel *m_summary = nullptr;
+    QLabel *m_gamesPlayed = nullptr;
+    QLabel *m_bestTime = nullptr;
+    QLabel *m_averageOfLast = nullptr;
+    QLabel *m_change = nullptr;
+    QLabel *m_missesPerGame = nullptr;
+    ProgressChart *m_chart = nullptr;
+    QCheckBox *m_bestLine = nullptr;
+    QTableWidget *m_lastGames = nullptr;
+    FieldMapView *m_fieldMap = nullptr;
+    TrainingCalendar *m_calendar = nullptr;
+    QTimer *m_dayTimer = nullptr;
+    QLabel *m_notice = nullptr;
+    QPushButton *m_clearButton = nullptr;
+    QPushButton *m_closeButton = nullptr;
     QString m_historyFile;
     std::function<QDateTime()> m_clock;
     // Shared with the chart, which keeps the shown size's games without a copy.
-    std::map<Played, std::shared_ptr<const std::vector<zorkan::HistoryEntry>>> m_sizes;
+    zorkan::PlayedGroups m_sizes;
 };

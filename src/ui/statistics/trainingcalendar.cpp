@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "trainingcalendar.h"
 
-#include "history/dailygoal.h"
 #include "history/statisticstext.h"
 #include "hovertext.h"
-#include "ui/appearance.h"
-#include "ui/errorbox.h"
+#include "settings/dailygoal.h"
+#include "ui/common/appearance.h"
+#include "ui/common/errorbox.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

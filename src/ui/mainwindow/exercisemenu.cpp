@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exercisemenu.h"
 
-#include "appearance.h"
+#include "ui/common/appearance.h"
 
 #include <QActionGroup>
 #include <QPainter>

@@ -10,8 +10,6 @@
 
 #include <algorithm>
 
-namespace zorkan {
-
 void ClickOnlyDialog::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -24,6 +22,8 @@ void ClickOnlyDialog::keyPressEvent(QKeyEvent *event)
         QDialog::keyPressEvent(event);
     }
 }
+
+namespace zorkan {
 
 void centreOnPrimaryScreen(QWidget &window)
 {

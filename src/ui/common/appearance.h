@@ -71,6 +71,8 @@ inline const QColor Frame(128, 128, 128);
 inline const QColor Grid(225, 225, 225); // a guide only, kept faint under the marks
 } // namespace chart
 
+} // namespace zorkan
+
 // The desktop's style (or the one the user chose with -style or QT_STYLE_OVERRIDE), with two
 // changes. Plain panels (the board's bevel, each cell's, the top strip's) are drawn on whole
 // device pixels at a fractional scale factor: at 1.25 a cell's edge falls inside a pixel, and
@@ -87,5 +89,3 @@ public:
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
 };
-
-} // namespace zorkan

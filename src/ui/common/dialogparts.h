@@ -10,8 +10,6 @@ class QLabel;
 class QPushButton;
 class QScreen;
 
-namespace zorkan {
-
 // A dialog whose buttons act only when clicked: Enter presses no default button and
 // Esc does not close it. Closing from the title bar still cancels.
 class ClickOnlyDialog : public QDialog
@@ -22,6 +20,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+namespace zorkan {
 
 // Puts a window in the middle of the primary screen, or at its top-left corner when it
 // is larger than the screen.

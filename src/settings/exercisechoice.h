@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/exercise.h"
-#include "historyformat.h"
+#include "history/historyformat.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "aftergameword.h"
 
-#include "appearance.h"
-#include "fonts.h"
+#include "ui/common/appearance.h"
+#include "ui/common/fonts.h"
 
 #include <QPainter>
 

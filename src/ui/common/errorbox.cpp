@@ -51,6 +51,8 @@ QString shownText(const QString &report)
 
 } // namespace
 
+// The application's own title, «Кривель», older than the game's name «Зоркан» on the main
+// window: the boxes that report a failure have always been captioned with it.
 QString applicationTitle()
 {
     return QStringLiteral("Кривель");

@@ -2,7 +2,7 @@
 #include "namefilter.h"
 
 #include "game/errors.h"
-#include "recordformat.h"
+#include "record/recordformat.h"
 
 #include <QStringList>
 

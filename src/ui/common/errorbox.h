@@ -11,7 +11,8 @@ class QWidget;
 
 namespace zorkan {
 
-// The application's title, shown on the error box.
+// The application's title, «Кривель», which captions the error box; the main window's
+// caption is the game's name, «Зоркан».
 QString applicationTitle();
 
 // The error box for a failure's message, not yet shown: a stop icon, the message with

@@ -2,7 +2,7 @@
 #include "settingsfile.h"
 
 #include "game/errors.h"
-#include "record/regularfile.h"
+#include "storage/regularfile.h"
 
 #include <QSet>
 #include <QSettings>

@@ -251,14 +251,16 @@ void drawPanelOnDevicePixels(QPainter &painter, const QStyleOptionFrame &frame,
 
 } // namespace
 
+} // namespace zorkan
+
 void ApplicationStyle::drawControl(ControlElement element, const QStyleOption *option,
                                    QPainter *painter, const QWidget *widget) const
 {
     const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
     if (element == CE_ShapedFrame && frame && painter && frame->frameShape == QFrame::Panel &&
         frame->lineWidth > 0 && (frame->state & (State_Sunken | State_Raised)) &&
-        fractionalScale(*painter)) {
-        drawPanelOnDevicePixels(*painter, *frame, widget);
+        zorkan::fractionalScale(*painter)) {
+        zorkan::drawPanelOnDevicePixels(*painter, *frame, widget);
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
@@ -272,7 +274,5 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption *op
     // As the wrapped style would: from the option if there is one, else the application's.
     const Qt::LayoutDirection direction =
         option ? option->direction : QGuiApplication::layoutDirection();
-    return QIcon(new DeferredIconEngine(baseStyle(), icon, direction));
+    return QIcon(new zorkan::DeferredIconEngine(baseStyle(), icon, direction));
 }
-
-} // namespace zorkan

@@ -3,7 +3,7 @@
 // what was left out.
 #pragma once
 
-#include "record/namefilter.h"
+#include "storage/namefilter.h"
 
 #include <QValidator>
 

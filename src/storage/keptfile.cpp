@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "keptfile.h"
 
-#include "record/regularfile.h"
+#include "regularfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace zorkan {
+
+namespace {
 
 bool openForAppending(QFile &file)
 {
@@ -25,6 +27,27 @@ bool endsWithLineEnd(QFile &file)
 bool writeWhole(QFile &file, const QByteArray &bytes)
 {
     return file.write(bytes) == bytes.size() && file.flush();
+}
+
+} // namespace
+
+bool appendKeptLine(const QString &path, KeptLines kind, const QByteArray &line,
+                    const std::function<bool(QFile &file, const QByteArray &line)> &replaced)
+{
+    QFile file(path);
+    if (!openForAppending(file))
+        return false;
+    QByteArray bytes;
+    if (file.size() == 0) {
+        bytes = kind.header.toByteArray() + '\n';
+    } else {
+        if (replaced && replaced(file, line))
+            return true;
+        if (!endsWithLineEnd(file))
+            bytes = kind.tornLineEnd.toByteArray();
+    }
+    bytes += line;
+    return writeWhole(file, bytes);
 }
 
 std::optional<QByteArray> readKeptFile(const QString &path)
