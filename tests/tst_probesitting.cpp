@@ -319,8 +319,7 @@ private slots:
                     ++dialogs;
                     folder = dialog->directory().absolutePath();
                     name = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-                    dialog->selectFile(to);
-                    static_cast<QDialog *>(dialog)->accept();
+                    QVERIFY2(zorkan::testing::chooseFile(dialog, to), qPrintable(to));
                 });
                 QTest::mouseClick(probe->saveProtocol(), Qt::LeftButton);
             };

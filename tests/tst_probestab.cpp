@@ -152,8 +152,7 @@ private slots:
                 saved = QFileInfo(files->selectedFiles().value(0))
                             .fileName()
                             .startsWith(QStringLiteral("Пробы "));
-                files->selectFile(path);
-                static_cast<QDialog *>(files)->accept();
+                QVERIFY2(zorkan::testing::chooseFile(files, path), qPrintable(path));
             });
             choice->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });

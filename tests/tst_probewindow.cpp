@@ -385,9 +385,7 @@ private slots:
                 fixture.playTable(probe, 300, false);
             whenModalOpens<QFileDialog>([&](QFileDialog *dialog) {
                 offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
-                dialog->selectFile(saved);
-                // accept() is the file dialog's own slot, which takes the file chosen.
-                QMetaObject::invokeMethod(dialog, "accept");
+                QVERIFY2(zorkan::testing::chooseFile(dialog, saved), qPrintable(saved));
             });
             QTest::mouseClick(probe->saveProtocol(), Qt::LeftButton);
             QTest::mouseClick(probe->closeButton(), Qt::LeftButton);

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -90,6 +92,35 @@ struct ErrorBoxCatcher
 
 // Types text into a widget one key at a time, any alphabet (QTest::keyClicks knows
 // only ASCII).
+// Chooses path in a file dialog and accepts it, as a player who types its name would.
+// The dialog lists its folder on a thread of its own and then selects what it was opened
+// with; on a busy machine that comes late, after a name chosen at once, so the choice is
+// made again until it has held for a while. False when it never held.
+inline bool chooseFile(QFileDialog *dialog, const QString &path)
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    const auto holds = [&] {
+        return QFileInfo(dialog->selectedFiles().value(0)).absoluteFilePath() == wanted;
+    };
+    QElapsedTimer held;
+    QElapsedTimer waited;
+    waited.start();
+    dialog->selectFile(path);
+    held.start();
+    while (waited.elapsed() < 5000) {
+        QTest::qWait(20);
+        if (!holds()) {
+            dialog->selectFile(path);
+            held.restart();
+        } else if (held.elapsed() >= 300) {
+            // accept() is the file dialog's own slot, which takes the file chosen.
+            QMetaObject::invokeMethod(dialog, "accept");
+            return true;
+        }
+    }
+    return false;
+}
+
 inline void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {
