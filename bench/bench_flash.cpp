@@ -20,6 +20,7 @@
 #include "flash/flashprobe.h"
 #include "flash/flashreport.h"
 #include "flash/frametiming.h"
+#include "history/median.h"
 #include "ui/flash/flashfield.h"
 #include "ui/flash/flashreportview.h"
 
@@ -78,13 +79,6 @@ namespace {
 constexpr double FrameGoalMs = 2;
 constexpr int PageGoalMs = 50;
 constexpr int FlashProbes = 1000;
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 const char *verdict(double value, double goal)
 {
@@ -173,7 +167,11 @@ int main(int argc, char *argv[])
             painted = true;
         }
     }
-    const double frame = median(frameMs);
+    if (frameMs.empty()) {
+        std::fprintf(stderr, "no frame was painted\n");
+        return 1;
+    }
+    const double frame = zorkan::medianOf(frameMs);
     std::printf("frame loop at 1920 x 1080 over %ld frames of %d trials: pacing signal to "
                 "painted, median %.2f ms, slowest %.2f ms (goal < %.0f ms: %s)\n",
                 frames, runs, frame, *std::max_element(frameMs.begin(), frameMs.end()), FrameGoalMs,
@@ -221,12 +219,12 @@ int main(int argc, char *argv[])
         view.grab().save(keep + QStringLiteral("/flash-page.png"));
         zorkan::saveFlashProtocolPdf(keep + QStringLiteral("/flash-protocol.pdf"), view.report());
     }
-    const double page = median(pageTimes);
-    const double pdf = median(pdfTimes);
+    const double page = zorkan::medianOf(pageTimes);
+    const double pdf = zorkan::medianOf(pdfTimes);
     std::printf("result page over %zu flash probes, read + report + draw at 1920 x 1080: median "
                 "%.1f ms over %d runs (goal < %d ms: %s)\n",
                 read, page, runs, PageGoalMs, verdict(page, PageGoalMs));
-    std::printf("  of which reading the file: median %.1f ms\n", median(readTimes));
+    std::printf("  of which reading the file: median %.1f ms\n", zorkan::medianOf(readTimes));
     std::printf("its protocol as a one-page PDF: median %.1f ms (goal < %d ms: %s)\n", pdf,
                 PageGoalMs, verdict(pdf, PageGoalMs));
     return painted && frame < FrameGoalMs && ownAllocations == 0 && page < PageGoalMs &&

@@ -11,9 +11,11 @@
 // median under 50 ms.
 //
 // Usage: bench_probes [RUNS]   (11 by default)
+#include "history/median.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
 #include "probe/probereport.h"
+#include "probesamples.h"
 #include "ui/probe/probereportview.h"
 #include "ui/probe/probestab.h"
 
@@ -44,25 +46,8 @@ zorkan::Probe sampleProbe(int index, std::mt19937 &random)
     probe.utcOffsetSeconds = 3 * 3600;
     probe.name = QString::fromUtf8(people[index % 7 == 1 ? 1 : index % 11 == 1 ? 2 : 0]);
     probe.kind = index % 2 ? zorkan::ProbeKind::Gorbov : zorkan::ProbeKind::Schulte;
-    std::uniform_int_distribution<int> step(600, 2000);
-    std::uniform_int_distribution<int> misses(0, 3);
-    for (int t = 0; t < zorkan::probeTableCount(probe.kind); ++t) {
-        zorkan::ProbeTable table;
-        table.misses = misses(random);
-        table.colourMisses = probe.kind == zorkan::ProbeKind::Gorbov ? misses(random) : 0;
-        int moment = 0;
-        for (int i = 0; i < zorkan::probeFindCount(probe.kind, t); ++i)
-            table.foundMs.push_back(moment += step(random));
-        probe.tables.push_back(std::move(table));
-    }
+    addRandomTables(probe, random);
     return probe;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 const char *verdict(double ms, int goal)
@@ -118,7 +103,7 @@ int main(int argc, char *argv[])
         const auto read = zorkan::readProbes(path).probes;
         readTimes.push_back(clock.nsecsElapsed() / 1e6);
     }
-    std::printf("reading the file alone: median %.1f ms\n", median(readTimes));
+    std::printf("reading the file alone: median %.1f ms\n", zorkan::medianOf(readTimes));
     const std::vector<zorkan::Probe> probes = zorkan::readProbes(path).probes;
     std::vector<double> pageTimes;
     std::vector<double> pdfTimes;
@@ -141,14 +126,14 @@ int main(int argc, char *argv[])
         }
     }
 
-    const double tab = median(tabTimes);
-    const double page = median(pageTimes);
-    const double pdf = median(pdfTimes);
+    const double tab = zorkan::medianOf(tabTimes);
+    const double page = zorkan::medianOf(pageTimes);
+    const double pdf = zorkan::medianOf(pdfTimes);
     std::printf("Пробы tab over %d probes (%d listed), read + list + result page + draw: "
                 "median %.1f ms over %d runs (goal < %d ms: %s)\n",
                 Probes, listed, tab, runs, TabGoalMs, verdict(tab, TabGoalMs));
     std::printf("  of which reading, listing and the result page: median %.1f ms\n",
-                median(loadTimes));
+                zorkan::medianOf(loadTimes));
     std::printf("result page against the person's earlier probes, report + draw: median %.1f ms "
                 "(goal < %d ms: %s)\n",
                 page, PageGoalMs, verdict(page, PageGoalMs));

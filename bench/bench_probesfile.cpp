@@ -18,10 +18,12 @@
 // destroyed. Goals: peak within 300 MB, and back within 20 MB.
 //
 // Usage: bench_probesfile [PROBES [RUNS]]   (1000000 and 5 by default)
+#include "history/median.h"
 #include "probe/probefigures.h"
 #include "probe/probefile.h"
 #include "probe/probeformat.h"
 #include "probe/probereport.h"
+#include "probesamples.h"
 #include "ui/probe/probereportview.h"
 #include "ui/probe/probestab.h"
 
@@ -58,25 +60,8 @@ zorkan::Probe sampleProbe(int index, std::mt19937 &random)
     probe.utcOffsetSeconds = 3 * 3600;
     probe.name = personName(index % People);
     probe.kind = (index / People) % 2 ? zorkan::ProbeKind::Gorbov : zorkan::ProbeKind::Schulte;
-    std::uniform_int_distribution<int> step(600, 2000);
-    std::uniform_int_distribution<int> misses(0, 3);
-    for (int t = 0; t < zorkan::probeTableCount(probe.kind); ++t) {
-        zorkan::ProbeTable table;
-        table.misses = misses(random);
-        table.colourMisses = probe.kind == zorkan::ProbeKind::Gorbov ? misses(random) : 0;
-        int moment = 0;
-        for (int i = 0; i < zorkan::probeFindCount(probe.kind, t); ++i)
-            table.foundMs.push_back(moment += step(random));
-        probe.tables.push_back(std::move(table));
-    }
+    addRandomTables(probe, random);
     return probe;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // A line of /proc/self/status in megabytes ("VmRSS", "VmHWM").
@@ -185,9 +170,9 @@ int main(int argc, char *argv[])
     const double after = statusMb("VmRSS:");
     const double peak = statusMb("VmHWM:");
 
-    const double page = median(regular);
-    const double worst = median(newcomer);
-    const double tab = median(tabTimes);
+    const double page = zorkan::medianOf(regular);
+    const double worst = zorkan::medianOf(newcomer);
+    const double tab = zorkan::medianOf(tabTimes);
     std::printf("probes file: %d probes, %.0f MB\n", count, QFile(path).size() / 1048576.0);
     std::printf("result page, the latest person's (%d earlier of the kind used): median %.1f ms; "
                 "a person's first probe (whole file read): median %.1f ms (goal < %.0f ms: %s)\n",

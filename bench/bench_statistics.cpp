@@ -22,6 +22,7 @@
 #include "history/historyfile.h"
 #include "history/historystats.h"
 #include "history/lastgame.h"
+#include "history/median.h"
 #include "history/trainingdays.h"
 #include "ui/statistics/statisticsdialog.h"
 
@@ -94,13 +95,6 @@ bool writeHistory(const QString &path, int games, const char *header = zorkan::H
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 double appendMedianMicroseconds(const QString &path)
 {
     std::mt19937 random(2);
@@ -112,7 +106,7 @@ double appendMedianMicroseconds(const QString &path)
         zorkan::appendFinishedGame(path, game);
         times.push_back(clock.nsecsElapsed() / 1e3);
     }
-    return median(times);
+    return zorkan::medianOf(times);
 }
 
 // Everything the window computes for one board size, from the file on; returns a figure
@@ -145,7 +139,7 @@ double figuresMedianMs(const QString &path, int splitTimes, int runs)
         checksum += computeFigures(path, {6, 4}, splitTimes);
         times.push_back(clock.nsecsElapsed() / 1e6);
     }
-    return checksum > 0 ? median(times) : -1;
+    return checksum > 0 ? zorkan::medianOf(times) : -1;
 }
 
 } // namespace
@@ -196,13 +190,13 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const double openMedian = median(openTimes);
+    const double openMedian = zorkan::medianOf(openTimes);
     std::printf("open %d-game history, read + figures + draw (6 x 4: %d games): median %.1f ms "
                 "over %d runs (goal < %d ms: %s)\n",
                 LongHistory, shownGames, openMedian, runs, OpenGoalMs,
                 openMedian < OpenGoalMs ? "met" : "NOT met");
     std::printf("then the other %d tabs drawn in turn: median %.1f ms\n", int(StatisticsTabs) - 1,
-                median(tabTimes));
+                zorkan::medianOf(tabTimes));
     std::printf("first opening in the process (cold caches, not in the median): %.1f ms\n",
                 firstRun);
 
@@ -244,7 +238,7 @@ int main(int argc, char *argv[])
         }
         std::printf("first append to a %d-game file with the older header (the one-time "
                     "upgrade): median %.1f ms\n",
-                    LongHistory, median(upgradeTimes));
+                    LongHistory, zorkan::medianOf(upgradeTimes));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "append failed: %s\n", error.what());
         return 1;

@@ -36,7 +36,7 @@ inline ProbeTable probeTable(int firstMs, int lastMs, int count, int misses = 0,
 // A Schulte probe of the given table times in tenths, finished at finishedUtc.
 inline Probe schulteProbe(const QString &name, std::vector<int> tenths, qint64 finishedUtc = 0)
 {
-    Probe probe{finishedUtc, 3 * 3600, name, ProbeKind::Schulte, {}};
+    Probe probe{finishedUtc, 3 * 3600, name, ProbeKind::Schulte, {}, {}, {}};
     for (const int t : tenths)
         probe.tables.push_back(probeTable(1000, t * 100, SchulteSide * SchulteSide));
     return probe;
@@ -45,7 +45,7 @@ inline Probe schulteProbe(const QString &name, std::vector<int> tenths, qint64 f
 // A Gorbov probe whose series take the given tenths, each first find at 2 s.
 inline Probe gorbovProbe(const QString &name, std::vector<int> tenths, qint64 finishedUtc = 0)
 {
-    Probe probe{finishedUtc, 3 * 3600, name, ProbeKind::Gorbov, {}};
+    Probe probe{finishedUtc, 3 * 3600, name, ProbeKind::Gorbov, {}, {}, {}};
     for (int t = 0; t < GorbovSeries; ++t)
         probe.tables.push_back(
             probeTable(2000, tenths[size_t(t)] * 100, probeFindCount(ProbeKind::Gorbov, t), t, 1));

@@ -56,7 +56,8 @@ struct ProbeFixture : WindowFixture
         if (QApplication::activeWindow() == probe)
             return;
         probe->activateWindow();
-        QTest::qWaitFor([probe] { return QApplication::activeWindow() == probe; }, 2000);
+        // The caller's own check says what failed, should it not come back.
+        (void)QTest::qWaitFor([probe] { return QApplication::activeWindow() == probe; }, 2000);
     }
 
     // Takes a cell by keyboard: the arrows right and down to it, then Space or Enter.

@@ -18,17 +18,6 @@ using zorkan::testing::WindowFixture;
 
 namespace {
 
-// A window started on a stored board of columns x rows square cells.
-void openOnBoard(WindowFixture &fixture, int cell, int columns, int rows)
-{
-    zorkan::Game &game = fixture.window->game();
-    game.CellWidth = game.CellHeight = cell;
-    game.Columns = columns;
-    game.Rows = rows;
-    fixture.window->SaveRecord();
-    fixture.open(1024);
-}
-
 QString sizeText(QSize size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
@@ -88,7 +77,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         WindowFixture fixture;
-        openOnBoard(fixture, cell, columns, rows);
+        fixture.openOnBoard(cell, cell, columns, rows);
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         verifyWithinScreen(form);
@@ -131,7 +120,7 @@ private slots:
     {
         zorkan::setWindowsMoveThemselves(true);
         WindowFixture fixture;
-        openOnBoard(fixture, 200, 6, 4);
+        fixture.openOnBoard(200, 200, 6, 4);
         QCOMPARE(fixture.window->MP->size(), QSize(6 * 200 + 2, 4 * 200 + 2));
         QCOMPARE(fixture.window->Edit1->width(), 200);
     }

@@ -159,12 +159,14 @@ private slots:
         // Series 1: 25 finds from 6 s to 30 s, 1 s each after the first; series 2: 24
         // finds from 5 s to 28 s, 1 s each; series 3: 49 finds from 8 s to 80 s, 1,5 s
         // each. Switching 80 - (30 + 28) = 22 s; step cost 1,5 - 1 = 0,5 s.
-        Probe gorbov{0,
-                     0,
-                     QStringLiteral("Б"),
-                     ProbeKind::Gorbov,
-                     {probeTable(6000, 30000, 25), probeTable(5000, 28000, 24),
-                      probeTable(8000, 80000, 49)}};
+        Probe gorbov{
+            0,
+            0,
+            QStringLiteral("Б"),
+            ProbeKind::Gorbov,
+            {probeTable(6000, 30000, 25), probeTable(5000, 28000, 24), probeTable(8000, 80000, 49)},
+            {},
+            {}};
         QTest::newRow("Gorbov") << gorbov << std::vector<double>{30.0, 28.0, 80.0, 22.0, 0.5};
         // Series 3 quicker than the two before it together: a negative switching time.
         gorbov.tables[2] = probeTable(1000, 49000, 49);

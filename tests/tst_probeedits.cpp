@@ -225,7 +225,7 @@ private slots:
     void summaryShowsAZeroWithoutASign()
     {
         using zorkan::testing::probeTable;
-        Probe probe{0, 3 * 3600, QStringLiteral("Анна"), zorkan::ProbeKind::Gorbov, {}};
+        Probe probe{0, 3 * 3600, QStringLiteral("Анна"), zorkan::ProbeKind::Gorbov, {}, {}, {}};
         probe.tables = {probeTable(2000, 26000, 25), probeTable(2000, 25000, 24),
                         probeTable(2000, 2000 + 48 * 996, 49)};
         const QList<QByteArray> lines =

@@ -35,18 +35,6 @@ bool showActive(QWidget &window)
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
 }
 
-// Stores a board in the fixture's record file and opens a window on it.
-void openOnBoard(WindowFixture &fixture, int width, int height, int columns, int rows)
-{
-    zorkan::Game &game = fixture.window->game();
-    game.CellWidth = width;
-    game.CellHeight = height;
-    game.Columns = columns;
-    game.Rows = rows;
-    fixture.window->SaveRecord();
-    fixture.open(1024);
-}
-
 // The runs of neighbouring columns of image, inside a rectangle, that hold dark pixels:
 // one run for each separate stroke of ink.
 int inkRuns(const QImage &image, const QRect &inside)
@@ -193,7 +181,7 @@ private slots:
         QFETCH(int, fromCell);
         QFETCH(int, toCell);
         WindowFixture fixture;
-        openOnBoard(fixture, fromCell, fromCell, 6, 4);
+        fixture.openOnBoard(fromCell, fromCell, 6, 4);
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         TForm3 dialog(form);
@@ -240,7 +228,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, columns);
         WindowFixture fixture;
-        openOnBoard(fixture, width, height, columns, columns == 10 ? 10 : 4);
+        fixture.openOnBoard(width, height, columns, columns == 10 ? 10 : 4);
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         const int count = form.game().CellCount;
@@ -286,7 +274,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(QString, time);
         WindowFixture fixture;
-        openOnBoard(fixture, width, height, 6, 4);
+        fixture.openOnBoard(width, height, 6, 4);
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         // Across the middle of the line, each one is a stroke of its own; the point is lower.
@@ -320,7 +308,7 @@ private slots:
         QFETCH(QString, time);
         WindowFixture fixture;
         if (exercise) {
-            openOnBoard(fixture, 30, 30, 3, 3);
+            fixture.openOnBoard(30, 30, 3, 3);
             fixture.window->setSettingsFile(fixture.folder.filePath(QStringLiteral("z.conf")));
             fixture.window->chooseExercise({zorkan::ExerciseKind::RedBlack, true, true, true});
         } else {

@@ -16,17 +16,6 @@ using zorkan::testing::WindowFixture;
 
 namespace {
 
-// A window started on a stored board of columns x rows square cells.
-void openOnBoard(WindowFixture &fixture, int cell, int columns, int rows)
-{
-    zorkan::Game &game = fixture.window->game();
-    game.CellWidth = game.CellHeight = cell;
-    game.Columns = columns;
-    game.Rows = rows;
-    fixture.window->SaveRecord();
-    fixture.open(1024);
-}
-
 QLabel *statusLabel(const TForm1 &form)
 {
     return form.StatusBar1->findChild<QLabel *>();
@@ -68,7 +57,7 @@ private slots:
         QFETCH(int, columns);
         QFETCH(int, rows);
         WindowFixture fixture;
-        openOnBoard(fixture, cell, columns, rows);
+        fixture.openOnBoard(cell, cell, columns, rows);
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         const QSize board(columns * cell + 2, rows * cell + 2);
@@ -102,7 +91,7 @@ private slots:
     void exerciseTimeKeepsItsRoom()
     {
         WindowFixture fixture;
-        openOnBoard(fixture, 30, 3, 3);
+        fixture.openOnBoard(30, 30, 3, 3);
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         form.chooseExercise({zorkan::ExerciseKind::RedBlack, true, true, true});
@@ -118,7 +107,7 @@ private slots:
     void anotherMenuWidensTheWindow()
     {
         WindowFixture fixture;
-        openOnBoard(fixture, 30, 3, 3);
+        fixture.openOnBoard(30, 30, 3, 3);
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         const int before = form.MainMenu1->sizeHint().width();

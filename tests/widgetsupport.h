@@ -149,6 +149,19 @@ struct WindowFixture
         window->setHistoryFile(historyFile);
     }
 
+    // Stores a board of columns x rows cells of cellWidth x cellHeight in the record file
+    // and opens a window on it, as the game started on it would be.
+    void openOnBoard(int cellWidth, int cellHeight, int columns, int rows)
+    {
+        zorkan::Game &game = window->game();
+        game.CellWidth = cellWidth;
+        game.CellHeight = cellHeight;
+        game.Columns = columns;
+        game.Rows = rows;
+        window->SaveRecord();
+        open(1024);
+    }
+
     // Shows the window and waits until it is active, so that a dialog opened next does
     // not lose the activation to it afterwards.
     bool show()
