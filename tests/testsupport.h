@@ -55,31 +55,69 @@ public:
     // Whether the last game was reported before any new-record dialog opened.
     bool finishedBeforeRecordCheck = false;
 
+    // What the game did, in order: each call's name, a run of the same call written once
+    // (a board of captions is one "caption").
+    QStringList steps;
+
     QString timeText() const override { return time; }
-    void setTimeText(const QString &text) override { time = text; }
-    void setIndicatorText(const QString &text) override { indicator = text; }
+    void setTimeText(const QString &text) override
+    {
+        step(QStringLiteral("time"));
+        time = text;
+    }
+    void setIndicatorText(const QString &text) override
+    {
+        step(QStringLiteral("indicator"));
+        indicator = text;
+    }
     void startClock() override
     {
+        step(QStringLiteral("startClock"));
         running = true;
         ++clockStarts;
     }
-    void stopClock() override { running = false; }
+    void stopClock() override
+    {
+        step(QStringLiteral("stopClock"));
+        running = false;
+    }
     bool clockRunning() const override { return running; }
     qint64 monotonicMilliseconds() const override { return monotonic; }
     QString cellCaption(int cell) const override { return captions.value(cell); }
-    void setCellCaption(int cell, const QString &text) override { captions[cell] = text; }
-    void setStatusText(const QString &text) override { status = text; }
+    void setCellCaption(int cell, const QString &text) override
+    {
+        step(QStringLiteral("caption"));
+        captions[cell] = text;
+    }
+    void setCellColour(int, ItemColour) override { step(QStringLiteral("cellColour")); }
+    void setIndicatorColour(ItemColour) override { step(QStringLiteral("indicatorColour")); }
+    void setStatusText(const QString &text) override
+    {
+        step(QStringLiteral("status"));
+        status = text;
+    }
+    void refreshRecord() override { step(QStringLiteral("refreshRecord")); }
     void openNewRecordDialog() override
     {
+        step(QStringLiteral("newRecordDialog"));
         ++newRecordDialogs;
         if (onNewRecordDialog)
             onNewRecordDialog();
     }
     void gameFinished(const FinishedGame &game) override
     {
+        step(QStringLiteral("gameFinished"));
         // The record check comes after: no dialog may have opened yet.
         finishedBeforeRecordCheck = newRecordDialogs == 0;
         finishedGames.push_back(game);
+    }
+    void gameOver() override { step(QStringLiteral("gameOver")); }
+
+private:
+    void step(const QString &name)
+    {
+        if (steps.isEmpty() || steps.last() != name)
+            steps.append(name);
     }
 };
 

@@ -11,6 +11,8 @@ using zorkan::Game;
 using zorkan::SeededDraws;
 using zorkan::testing::FakeView;
 
+Q_DECLARE_METATYPE(zorkan::Exercise)
+
 namespace {
 
 struct Table
@@ -330,6 +332,61 @@ private slots:
         const int cell = table.cellShowing(1);
         table.game.release(cell);
         QCOMPARE(table.game.found(), (std::vector<zorkan::FoundNumber>{{40, cell}}));
+    }
+
+    // START and the last find make their calls on the screen in a fixed order; the plain
+    // classic game also checks the record and shows its last number again, an exercise
+    // colours its items instead.
+    void stepsOfStartAndTheLastFind_data()
+    {
+        QTest::addColumn<zorkan::Exercise>("exercise");
+        QTest::addColumn<QStringList>("startSteps");
+        QTest::addColumn<QStringList>("lastFindSteps");
+        const QStringList classicStart = {"caption", "indicator", "time", "startClock"};
+        QStringList exerciseStart;
+        for (int k = 1; k <= 24; ++k)
+            exerciseStart << "caption"
+                          << "cellColour";
+        exerciseStart << "indicator"
+                      << "indicatorColour"
+                      << "time"
+                      << "startClock";
+        QTest::newRow("plain classic")
+            << zorkan::Exercise{} << classicStart
+            << QStringList{"stopClock", "gameFinished", "refreshRecord", "newRecordDialog",
+                           "caption",   "indicator",    "gameOver"};
+        QTest::newRow("reverse") << zorkan::Exercise{zorkan::ExerciseKind::Reverse} << exerciseStart
+                                 << QStringList{"stopClock", "gameFinished", "caption", "gameOver"};
+        // The classic order with a switch on is an exercise: never compared with the record.
+        QTest::newRow("classic with its dot")
+            << zorkan::Exercise{zorkan::ExerciseKind::Classic, true} << exerciseStart
+            << QStringList{"stopClock", "gameFinished", "caption", "gameOver"};
+    }
+
+    void stepsOfStartAndTheLastFind()
+    {
+        QFETCH(zorkan::Exercise, exercise);
+        QFETCH(QStringList, startSteps);
+        QFETCH(QStringList, lastFindSteps);
+        FakeView view;
+        Game game(view);
+        game.setDefaults(1024, QStringLiteral("/nonexistent/mem.cfg"));
+        game.setExercise(exercise);
+        SeededDraws draws(2026);
+        game.start(draws);
+        QCOMPARE(view.steps, startSteps);
+        auto cellOf = [&](int place) {
+            for (int k = 1; k <= game.CellCount; ++k) {
+                if (game.Numbers[k] == place)
+                    return k;
+            }
+            return 0;
+        };
+        for (int place = 1; place < game.CellCount; ++place)
+            game.release(cellOf(place));
+        view.steps.clear();
+        game.release(cellOf(game.CellCount));
+        QCOMPARE(view.steps, lastFindSteps);
     }
 };
 

@@ -16,16 +16,11 @@ void Game::start()
 
 void Game::start(DrawSource &draws)
 {
-    if (!m_exercise.isPlainClassic()) {
-        startExercise(draws);
-        return;
-    }
-    m_items.clear();
-    ArrangeNumbers(draws);
+    dealItems(draws);
     for (int k = 1; k <= CellCount; ++k)
-        m_view.setCellCaption(k, integerText(Numbers[k]));
+        showItem(k);
     resetRun();
-    m_view.setIndicatorText(integerText(NextNumber));
+    showNextItem();
     startClockFromZero();
 }
 
@@ -38,34 +33,53 @@ void Game::release(int cell)
 {
     if (!m_view.clockRunning())
         return;
-    if (!m_items.empty()) {
-        releaseInExercise(cell);
-        return;
-    }
-    // Cells are blank when new settings were applied during a game.
+    const bool plainClassic = m_items.empty();
+    // A blank cell that is no hidden find is a board blanked by new settings.
+    const bool hiddenFind = !plainClassic && m_exercise.hide && Numbers[cell] < NextNumber;
     const QString caption = m_view.cellCaption(cell);
-    if (caption.isEmpty())
+    if (caption.isEmpty() && !hiddenFind)
         return;
-    if (integerValue(caption) != NextNumber) {
+    // The classic game counts by the number the cell shows; an exercise by the cell's
+    // place in the finding order, whatever its item is.
+    const int place = plainClassic ? integerValue(caption) : Numbers[cell];
+    if (place != NextNumber) {
         ++m_misses;
         return;
     }
 
     m_found.push_back({int(foundMoment()), cell});
-    ++NextNumber;
-    if (NextNumber == CellCount + 1) {
-        NextNumber = CellCount;
-        m_view.stopClock();
-        m_view.gameFinished(FinishedGame{Columns, Rows, CellWidth, CellHeight, m_view.timeText(),
-                                         m_misses, m_found});
-        RecordCheck();
-        for (int k = 1; k <= CellCount; ++k)
-            m_view.setCellCaption(k, QString());
-        m_view.setIndicatorText(integerText(NextNumber));
-        m_view.gameOver();
+    // The last find leaves NextNumber at CellCount.
+    if (NextNumber == CellCount) {
+        finishRun();
         return;
     }
-    m_view.setIndicatorText(integerText(NextNumber));
+    if (!plainClassic && m_exercise.hide)
+        m_view.setCellCaption(cell, QString());
+    ++NextNumber;
+    if (m_reshuffleDraws &&
+        reshuffleFrom(NextNumber, *m_reshuffleDraws, m_exercise.kind == ExerciseKind::RedBlack)) {
+        for (int k = 1; k <= CellCount; ++k) {
+            if (Numbers[k] >= NextNumber)
+                showItem(k);
+        }
+    }
+    showNextItem();
+}
+
+void Game::finishRun()
+{
+    const bool plainClassic = m_items.empty();
+    m_view.stopClock();
+    m_view.gameFinished(FinishedGame{Columns, Rows, CellWidth, CellHeight, m_view.timeText(),
+                                     m_misses, m_found, plainClassic ? Exercise{} : m_exercise});
+    // Only the plain classic game is compared with the record.
+    if (plainClassic)
+        RecordCheck();
+    for (int k = 1; k <= CellCount; ++k)
+        m_view.setCellCaption(k, QString());
+    if (plainClassic)
+        m_view.setIndicatorText(integerText(NextNumber));
+    m_view.gameOver();
 }
 
 qint64 Game::foundMoment() const
@@ -93,8 +107,14 @@ void Game::startClockFromZero()
         m_view.startClock();
 }
 
-void Game::startExercise(DrawSource &draws)
+void Game::dealItems(DrawSource &draws)
 {
+    m_reshuffleDraws.reset();
+    if (m_exercise.isPlainClassic()) {
+        m_items.clear();
+        ArrangeNumbers(draws);
+        return;
+    }
     if (!exerciseFits(m_exercise.kind, CellCount))
         m_exercise.kind = ExerciseKind::Classic;
     m_items = findingOrder(m_exercise.kind, CellCount);
@@ -107,50 +127,14 @@ void Game::startExercise(DrawSource &draws)
         ArrangeNumbers(draws);
     if (m_exercise.shuffle)
         m_reshuffleDraws.emplace(std::uint32_t(draws.draw()));
-    else
-        m_reshuffleDraws.reset();
-    for (int k = 1; k <= CellCount; ++k)
-        showItem(k);
-    resetRun();
-    showNextItem();
-    startClockFromZero();
-}
-
-void Game::releaseInExercise(int cell)
-{
-    // A blank cell that is no hidden find is a board blanked by new settings.
-    const bool hiddenFind = m_exercise.hide && Numbers[cell] < NextNumber;
-    if (m_view.cellCaption(cell).isEmpty() && !hiddenFind)
-        return;
-    if (Numbers[cell] != NextNumber) {
-        ++m_misses;
-        return;
-    }
-    m_found.push_back({int(foundMoment()), cell});
-    if (NextNumber == CellCount) {
-        m_view.stopClock();
-        m_view.gameFinished(FinishedGame{Columns, Rows, CellWidth, CellHeight, m_view.timeText(),
-                                         m_misses, m_found, m_exercise});
-        for (int k = 1; k <= CellCount; ++k)
-            m_view.setCellCaption(k, QString());
-        m_view.gameOver();
-        return;
-    }
-    if (m_exercise.hide)
-        m_view.setCellCaption(cell, QString());
-    ++NextNumber;
-    if (m_reshuffleDraws &&
-        reshuffleFrom(NextNumber, *m_reshuffleDraws, m_exercise.kind == ExerciseKind::RedBlack)) {
-        for (int k = 1; k <= CellCount; ++k) {
-            if (Numbers[k] >= NextNumber)
-                showItem(k);
-        }
-    }
-    showNextItem();
 }
 
 void Game::showItem(int cell)
 {
+    if (m_items.empty()) {
+        m_view.setCellCaption(cell, integerText(Numbers[cell]));
+        return;
+    }
     const Item &item = m_items[size_t(Numbers[cell] - 1)];
     m_view.setCellCaption(cell, item.label);
     m_view.setCellColour(cell, item.colour);
@@ -158,6 +142,10 @@ void Game::showItem(int cell)
 
 void Game::showNextItem()
 {
+    if (m_items.empty()) {
+        m_view.setIndicatorText(integerText(NextNumber));
+        return;
+    }
     const Item &item = m_items[size_t(NextNumber - 1)];
     m_view.setIndicatorText(item.label);
     m_view.setIndicatorColour(item.colour);

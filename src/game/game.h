@@ -59,8 +59,12 @@ private:
     // find, no misses or finds yet, the moment of START; then the time box at 0 and the clock.
     void resetRun();
     void startClockFromZero();
-    void startExercise(DrawSource &draws);
-    void releaseInExercise(int cell);
+    // The items of the exercise to play, none in the plain classic game, dealt on the board.
+    void dealItems(DrawSource &draws);
+    // The last find: the clock stops, the game is reported (and, in the plain classic game,
+    // compared with the record), and the board goes blank.
+    void finishRun();
+    // A cell's item, or the plain classic game's number, with its colour.
     void showItem(int cell);
     void showNextItem();
     qint64 foundMoment() const;
