@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -175,15 +176,10 @@ void FlashProbesPanel::showPerson(const QString &person)
 
 void FlashProbesPanel::showProbe()
 {
-    const int row = m_probeList->currentRow();
-    const bool chosen = row >= 0 && size_t(row) < m_shown.size();
-    m_saveProtocol->setEnabled(chosen);
-    if (!chosen) {
-        m_resultView->setReport({});
-        m_chart->setChosen(-1);
-        return;
-    }
-    const size_t shown = m_shown.size() - 1 - size_t(row);
-    m_chart->setChosen(int(shown));
-    m_resultView->setReport(zorkan::flashReport(m_probes, m_shown[shown]));
+    const std::optional<size_t> shown =
+        zorkan::oldestFirstPlace(m_probeList->currentRow(), m_shown.size());
+    m_saveProtocol->setEnabled(shown.has_value());
+    m_chart->setChosen(shown ? int(*shown) : -1);
+    m_resultView->setReport(shown ? zorkan::flashReport(m_probes, m_shown[*shown])
+                                  : zorkan::FlashReport());
 }

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -272,28 +273,20 @@ void ProbesTab::showPerson()
 
 const zorkan::Probe *ProbesTab::chosenProbe() const
 {
-    const int row = m_probeList->currentRow();
-    if (row < 0 || size_t(row) >= m_shown.size())
-        return nullptr;
-    // The list is newest first, m_shown oldest first.
-    return &m_probes[m_shown[m_shown.size() - 1 - size_t(row)]];
+    const std::optional<size_t> shown =
+        zorkan::oldestFirstPlace(m_probeList->currentRow(), m_shown.size());
+    return shown ? &m_probes[m_shown[*shown]] : nullptr;
 }
 
 void ProbesTab::showProbe()
 {
-    const int row = m_probeList->currentRow();
-    const bool chosen = row >= 0 && size_t(row) < m_shown.size();
-    m_saveProtocol->setEnabled(chosen);
-    m_deleteProbe->setEnabled(chosen);
-    if (!chosen) {
-        m_resultView->setReport({});
-        m_chart->setChosen(-1);
-        return;
-    }
-    // The list is newest first, the chart oldest first.
-    const size_t shown = m_shown.size() - 1 - size_t(row);
-    m_chart->setChosen(int(shown));
-    m_resultView->setReport(zorkan::probeReport(m_probes, m_shown[shown]));
+    const std::optional<size_t> shown =
+        zorkan::oldestFirstPlace(m_probeList->currentRow(), m_shown.size());
+    m_saveProtocol->setEnabled(shown.has_value());
+    m_deleteProbe->setEnabled(shown.has_value());
+    m_chart->setChosen(shown ? int(*shown) : -1);
+    m_resultView->setReport(shown ? zorkan::probeReport(m_probes, m_shown[*shown])
+                                  : zorkan::ProbeReport());
 }
 
 void ProbesTab::renameClicked()
