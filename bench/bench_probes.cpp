@@ -87,11 +87,11 @@ int main(int argc, char *argv[])
         loadTimes.push_back(clock.nsecsElapsed() / 1e6);
         const QPixmap drawn = tab.grab();
         const double ms = clock.nsecsElapsed() / 1e6;
-        if (drawn.isNull() || tab.resultView->report().figures.empty()) {
+        if (drawn.isNull() || tab.resultView()->report().figures.empty()) {
             std::fprintf(stderr, "the tab drew nothing\n");
             return 1;
         }
-        listed = tab.probeList->count();
+        listed = tab.probeList()->count();
         if (run > 0)
             tabTimes.push_back(ms);
     }

@@ -158,11 +158,11 @@ int main(int argc, char *argv[])
             tab.resize(748, 470);
             tab.load();
             const QPixmap drawn = tab.grab();
-            if (drawn.isNull() || tab.resultView->report().figures.empty()) {
+            if (drawn.isNull() || tab.resultView()->report().figures.empty()) {
                 std::fprintf(stderr, "the tab drew nothing\n");
                 return 1;
             }
-            listed = tab.probeList->count();
+            listed = tab.probeList()->count();
         }
         if (run > 0)
             tabTimes.push_back(clock.nsecsElapsed() / 1e6);

@@ -7,9 +7,9 @@
 #include "settings/dailygoal.h"
 #include "ui/Unit1.h"
 #include "ui/common/appearance.h"
-#include "ui/common/dialogparts.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/platformenvironment.h"
+#include "ui/common/screenplacement.h"
 #include "ui/common/translations.h"
 
 #include <QApplication>

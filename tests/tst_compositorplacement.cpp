@@ -5,7 +5,7 @@
 // the platform is told windows cannot move; on Wayland that is the platform's own answer.
 #include "testregistry.h"
 #include "ui/Options.h"
-#include "ui/common/dialogparts.h"
+#include "ui/common/screenplacement.h"
 #include "widgetsupport.h"
 
 #include <QLineEdit>

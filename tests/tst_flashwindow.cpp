@@ -367,30 +367,30 @@ private slots:
 
         ProbesTab tab(path);
         tab.load();
-        QVERIFY(tab.flashPanel->isHidden());
-        QCOMPARE(tab.kindChoice->count(), 3);
-        tab.kindChoice->setCurrentIndex(tab.kindChoice->findText(zorkan::flashTitle()));
-        QVERIFY(!tab.flashPanel->isHidden());
-        QVERIFY(tab.probeList->isHidden());
-        QListWidget *list = tab.flashPanel->probeList;
+        QVERIFY(tab.flashPanel()->isHidden());
+        QCOMPARE(tab.kindChoice()->count(), 3);
+        tab.kindChoice()->setCurrentIndex(tab.kindChoice()->findText(zorkan::flashTitle()));
+        QVERIFY(!tab.flashPanel()->isHidden());
+        QVERIFY(tab.probeList()->isHidden());
+        QListWidget *list = tab.flashPanel()->probeList();
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(0)->text(),
                  QStringLiteral("15.12.2026 10:41   — / 83.3 / — мс (без проверки времени)"));
         QCOMPARE(list->item(1)->text(), QStringLiteral("15.12.2026 09:41   83.3 / — / — мс"));
-        const auto &points = tab.flashPanel->chart->points();
+        const auto &points = tab.flashPanel()->chart()->points();
         QCOMPARE(points.size(), size_t(2));
         QVERIFY(qAbs(points[0].ms[0] - 500 / 6.0) < 1e-9);
         QCOMPARE(points[0].ms[1], -1.0);
         QVERIFY(!points[1].timed);
-        QCOMPARE(tab.flashPanel->resultView->report().title,
+        QCOMPARE(tab.flashPanel()->resultView()->report().title,
                  QStringLiteral("Поле зрения (вспышка) — без проверки времени"));
         list->setCurrentRow(1);
-        QCOMPARE(tab.flashPanel->resultView->report().title,
+        QCOMPARE(tab.flashPanel()->resultView()->report().title,
                  QStringLiteral("Поле зрения (вспышка)"));
         // And back to the tables.
-        tab.kindChoice->setCurrentIndex(0);
-        QVERIFY(tab.flashPanel->isHidden());
-        QCOMPARE(tab.probeList->count(), 1);
+        tab.kindChoice()->setCurrentIndex(0);
+        QVERIFY(tab.flashPanel()->isHidden());
+        QCOMPARE(tab.probeList()->count(), 1);
     }
 };
 

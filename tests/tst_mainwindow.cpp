@@ -8,8 +8,8 @@
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/Unit4.h"
-#include "ui/common/dialogparts.h"
 #include "ui/common/errorbox.h"
+#include "ui/common/screenplacement.h"
 #include "ui/mainwindow/exercisemenu.h"
 #include "widgetsupport.h"
 

@@ -174,12 +174,12 @@ private slots:
         QVERIFY(tab);
         dialog.tabs()->setCurrentWidget(tab);
         dialog.show();
-        QCOMPARE(tab->probeList->count(), 4);
-        const int width = tab->chart->width();
-        tab->probeList->setCurrentRow(0);
-        const std::optional<QPointF> newest = ringCentre(tab->chart->grab().toImage());
-        tab->probeList->setCurrentRow(3);
-        const std::optional<QPointF> oldest = ringCentre(tab->chart->grab().toImage());
+        QCOMPARE(tab->probeList()->count(), 4);
+        const int width = tab->chart()->width();
+        tab->probeList()->setCurrentRow(0);
+        const std::optional<QPointF> newest = ringCentre(tab->chart()->grab().toImage());
+        tab->probeList()->setCurrentRow(3);
+        const std::optional<QPointF> oldest = ringCentre(tab->chart()->grab().toImage());
         QVERIFY(newest && oldest);
         QVERIFY2(
             newest->x() > width * 3 / 4 && oldest->x() < width / 4,
@@ -209,8 +209,8 @@ private slots:
         auto *tab = dialog.findChild<ProbesTab *>();
         QVERIFY(tab);
         tab->load();
-        QCOMPARE(tab->notice->text(), notice);
-        QCOMPARE(tab->probeList->count(), 0);
+        QCOMPARE(tab->notice()->text(), notice);
+        QCOMPARE(tab->probeList()->count(), 0);
     }
 };
 

@@ -89,40 +89,40 @@ private slots:
     {
         TabFixture fixture;
         QVERIFY(fixture.tab);
-        QCOMPARE(fixture.tab->personChoice->currentText(), QStringLiteral("Анна"));
+        QCOMPARE(fixture.tab->personChoice()->currentText(), QStringLiteral("Анна"));
         bool asked = false;
         whenModalOpens<QInputDialog>([&](QInputDialog *input) {
             asked = true;
             input->setTextValue(QStringLiteral("Анна К."));
             input->accept();
         });
-        QTest::mouseClick(fixture.tab->renamePerson, Qt::LeftButton);
+        QTest::mouseClick(fixture.tab->renamePerson(), Qt::LeftButton);
         QVERIFY(asked);
         QCOMPARE(fileContents(fixture.probesFile),
                  QByteArray(fixture.bytes).replace(",Анна,", ",Анна К.,"));
-        QCOMPARE(fixture.tab->personChoice->currentText(), QStringLiteral("Анна К."));
-        QCOMPARE(fixture.tab->personChoice->count(), 2);
-        QCOMPARE(fixture.tab->probeList->count(), 2);
+        QCOMPARE(fixture.tab->personChoice()->currentText(), QStringLiteral("Анна К."));
+        QCOMPARE(fixture.tab->personChoice()->count(), 2);
+        QCOMPARE(fixture.tab->probeList()->count(), 2);
     }
 
     // «Удалить…» asks first: «Нет» keeps the probe, «Да» removes its line only.
     void deleteAsksFirst()
     {
         TabFixture fixture;
-        QCOMPARE(fixture.tab->probeList->count(), 2);
-        fixture.tab->probeList->setCurrentRow(1);
+        QCOMPARE(fixture.tab->probeList()->count(), 2);
+        fixture.tab->probeList()->setCurrentRow(1);
         QString question;
         whenModalOpens<QMessageBox>([&](QMessageBox *box) {
             question = box->text();
             box->button(QMessageBox::No)->click();
         });
-        QTest::mouseClick(fixture.tab->deleteProbe, Qt::LeftButton);
+        QTest::mouseClick(fixture.tab->deleteProbe(), Qt::LeftButton);
         QCOMPARE(question, QStringLiteral("Удалить пробу «Анна» от 15.12.2026 09:41? Её нельзя "
                                           "будет вернуть."));
         QCOMPARE(fileContents(fixture.probesFile), fixture.bytes);
         whenModalOpens<QMessageBox>(
             [&](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
-        QTest::mouseClick(fixture.tab->deleteProbe, Qt::LeftButton);
+        QTest::mouseClick(fixture.tab->deleteProbe(), Qt::LeftButton);
         const QList<QByteArray> lines = fixture.bytes.split('\n');
         QByteArray expected;
         for (int i = 0; i < lines.size() - 1; ++i) {
@@ -130,8 +130,8 @@ private slots:
                 expected += lines[i] + '\n';
         }
         QCOMPARE(fileContents(fixture.probesFile), expected);
-        QCOMPARE(fixture.tab->probeList->count(), 1);
-        QCOMPARE(fixture.tab->resultView->report().subtitle,
+        QCOMPARE(fixture.tab->probeList()->count(), 1);
+        QCOMPARE(fixture.tab->resultView()->report().subtitle,
                  QStringLiteral("Анна, 17.12.2026 09:41"));
     }
 
@@ -156,7 +156,7 @@ private slots:
             });
             choice->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         });
-        QTest::mouseClick(fixture.tab->exportSummary, Qt::LeftButton);
+        QTest::mouseClick(fixture.tab->exportSummary(), Qt::LeftButton);
         QVERIFY(chose);
         QVERIFY(saved);
         QCOMPARE(fileContents(path),
@@ -173,14 +173,14 @@ private slots:
         const QString protocols = fixture.folder.filePath(QStringLiteral("протоколы"));
         QVERIFY(QDir().mkpath(protocols));
         zorkan::storeSetting(fixture.settingsFile, zorkan::ProtocolFolderKey, protocols);
-        fixture.tab->probeList->setCurrentRow(1);
+        fixture.tab->probeList()->setCurrentRow(1);
         QString folder, name;
         whenModalOpens<QFileDialog>([&](QFileDialog *files) {
             folder = files->directory().absolutePath();
             name = QFileInfo(files->selectedFiles().value(0)).fileName();
             files->reject();
         });
-        QTest::mouseClick(fixture.tab->saveProtocol, Qt::LeftButton);
+        QTest::mouseClick(fixture.tab->saveProtocol(), Qt::LeftButton);
         QCOMPARE(folder, QDir(protocols).absolutePath());
         QCOMPARE(name, QStringLiteral("Протокол Анна 2026-12-15 09-41.pdf"));
     }
@@ -213,7 +213,7 @@ private slots:
                      qPrintable(QStringLiteral("%1 x %2")
                                     .arg(fixture.dialog->width())
                                     .arg(fixture.dialog->height())));
-        ProbeReportView *view = fixture.tab->resultView;
+        ProbeReportView *view = fixture.tab->resultView();
         QVERIFY(view->scrolls());
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
         // Its smallest text no smaller than the status line's, the application's font.
@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(view->pageScale(),
                  std::max(1.0, double(statusLine) / zorkan::ReportSmallestPixelSize));
         QVERIFY(view->pageScale() * zorkan::ReportSmallestPixelSize >= statusLine);
-        QListWidget *list = fixture.tab->probeList;
+        QListWidget *list = fixture.tab->probeList();
         for (int row = 0; row < list->count(); ++row) {
             const QPoint at = list->visualItemRect(list->item(row)).center();
             QHelpEvent hover(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the probes say without a display: the usual band's floor and when a difference is
-// called notable, the values as shown, the instructions and the protocol's name and
-// details, against cases worked out by hand.
+// called notable, the values as shown, the instructions, the protocol's name and details,
+// and which probe a list's row chooses, against cases worked out by hand.
 #include "probe/probefigures.h"
 #include "probe/probereport.h"
 #include "probesupport.h"
@@ -9,6 +9,8 @@
 
 #include <QLocale>
 #include <QTest>
+
+#include <optional>
 
 using zorkan::Probe;
 using zorkan::ProbeFigureId;
@@ -148,6 +150,36 @@ private slots:
         QCOMPARE(zorkan::protocolDetailsText(QStringLiteral("5Б"), QStringLiteral("Иванова")),
                  QStringLiteral("Класс или группа: 5Б. Проводит: Иванова"));
         QCOMPARE(zorkan::protocolDetailsText({}, {}), QString());
+    }
+
+    // A list shows the probes newest first: its top row is the last of them oldest first,
+    // its bottom row the first; a row outside the list chooses none.
+    void listRowsChooseNewestFirst_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("count");
+        // -1 for none.
+        QTest::addColumn<int>("place");
+        QTest::newRow("the only one") << 0 << 1 << 0;
+        QTest::newRow("top of five") << 0 << 5 << 4;
+        QTest::newRow("second of five") << 1 << 5 << 3;
+        QTest::newRow("middle of five") << 2 << 5 << 2;
+        QTest::newRow("bottom of five") << 4 << 5 << 0;
+        QTest::newRow("none chosen") << -1 << 5 << -1;
+        QTest::newRow("below the list") << 5 << 5 << -1;
+        QTest::newRow("far below") << 40 << 5 << -1;
+        QTest::newRow("empty list") << 0 << 0 << -1;
+        QTest::newRow("empty, none chosen") << -1 << 0 << -1;
+    }
+    void listRowsChooseNewestFirst()
+    {
+        QFETCH(int, row);
+        QFETCH(int, count);
+        QFETCH(int, place);
+        const std::optional<size_t> chosen = zorkan::oldestFirstPlace(row, size_t(count));
+        QCOMPARE(chosen.has_value(), place >= 0);
+        if (chosen)
+            QCOMPARE(*chosen, size_t(place));
     }
 
     // Short sentences; the Gorbov instruction names series 3 with its example.

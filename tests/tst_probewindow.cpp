@@ -9,8 +9,8 @@
 #include "settings/settingsfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
-#include "ui/common/dialogparts.h"
 #include "ui/common/focusring.h"
+#include "ui/common/screenplacement.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probechart.h"
 #include "ui/probe/probereportview.h"
@@ -443,31 +443,31 @@ private slots:
         QCOMPARE(dialog.tabs()->tabText(dialog.tabs()->indexOf(tab)), QStringLiteral("Пробы"));
         dialog.tabs()->setCurrentWidget(tab);
         dialog.show();
-        QCOMPARE(tab->personChoice->currentText(), QStringLiteral("Борис"));
-        QCOMPARE(tab->probeList->count(), 1);
-        QCOMPARE(tab->chart->values(), std::vector<double>{22.0});
+        QCOMPARE(tab->personChoice()->currentText(), QStringLiteral("Борис"));
+        QCOMPARE(tab->probeList()->count(), 1);
+        QCOMPARE(tab->chart()->values(), std::vector<double>{22.0});
 
-        tab->personChoice->setCurrentText(QStringLiteral("Анна"));
-        QCOMPARE(tab->probeList->count(), 0);
-        tab->kindChoice->setCurrentIndex(0);
-        QCOMPARE(tab->probeList->count(), 6);
-        QCOMPARE(tab->probeList->item(0)->text(),
+        tab->personChoice()->setCurrentText(QStringLiteral("Анна"));
+        QCOMPARE(tab->probeList()->count(), 0);
+        tab->kindChoice()->setCurrentIndex(0);
+        QCOMPARE(tab->probeList()->count(), 6);
+        QCOMPARE(tab->probeList()->item(0)->text(),
                  QStringLiteral("20.12.2026 09:41   ЭР 48,0 сек."));
-        QCOMPARE(tab->chart->values(), (std::vector<double>{40.0, 42.0, 44.0, 42.0, 44.0, 48.0}));
+        QCOMPARE(tab->chart()->values(), (std::vector<double>{40.0, 42.0, 44.0, 42.0, 44.0, 48.0}));
         // Drawn, the chart and the page say for a screen reader what they show.
-        QCOMPARE(QAccessible::queryAccessibleInterface(tab->chart)->text(QAccessible::Name),
+        QCOMPARE(QAccessible::queryAccessibleInterface(tab->chart())->text(QAccessible::Name),
                  QStringLiteral("ЭР, сек."));
         QVERIFY(
-            QAccessible::queryAccessibleInterface(tab->resultView)
+            QAccessible::queryAccessibleInterface(tab->resultView())
                 ->text(QAccessible::Description)
                 .startsWith(QStringLiteral("Таблицы Шульте (5 таблиц)\nАнна, 20.12.2026 09:41\n")));
         // The newest against the five before it: median 42, deviations 2 0 2 0 2, band
         // 39..45.
-        QCOMPARE(tab->resultView->report().figures[0].comparison,
+        QCOMPARE(tab->resultView()->report().figures[0].comparison,
                  QStringLiteral("заметно медленнее обычного (на 14 %)"));
-        tab->probeList->setCurrentRow(5);
-        QCOMPARE(tab->resultView->report().subtitle, QStringLiteral("Анна, 15.12.2026 09:41"));
-        QCOMPARE(tab->resultView->report().figures[0].comparison,
+        tab->probeList()->setCurrentRow(5);
+        QCOMPARE(tab->resultView()->report().subtitle, QStringLiteral("Анна, 15.12.2026 09:41"));
+        QCOMPARE(tab->resultView()->report().figures[0].comparison,
                  QStringLiteral("обычный уровень появится после 3 проб"));
         QLocale::setDefault(QLocale::c());
     }

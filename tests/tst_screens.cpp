@@ -4,8 +4,8 @@
 // the window opens on, and every dialog opens whole on the screen the game is on.
 #include "testregistry.h"
 #include "ui/Unit4.h"
-#include "ui/common/dialogparts.h"
 #include "ui/common/errorbox.h"
+#include "ui/common/screenplacement.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probewindow.h"
 #include "widgetsupport.h"

@@ -7,8 +7,8 @@
 #include "testsupport.h"
 #include "ui/Options.h"
 #include "ui/Unit4.h"
-#include "ui/common/dialogparts.h"
 #include "ui/common/fonts.h"
+#include "ui/common/screenplacement.h"
 #include "widgetsupport.h"
 
 #include <QAbstractItemView>

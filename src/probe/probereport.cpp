@@ -27,6 +27,13 @@ QString probeFinishedText(const Probe &probe)
                              finished.secondsOfDay / 3600, finished.secondsOfDay / 60 % 60);
 }
 
+std::optional<size_t> oldestFirstPlace(int row, size_t count)
+{
+    if (row < 0 || size_t(row) >= count)
+        return std::nullopt;
+    return count - 1 - size_t(row);
+}
+
 QString protocolDetailsText(const QString &group, const QString &examiner)
 {
     QStringList parts;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a probe's result page and its protocol say, line by line: the tables, the
-// figures with their reading, and the comparison with the person's usual.
+// figures with their reading, and the comparison with the person's usual; and the rows
+// of the lists a probe is chosen in.
 #pragma once
 
 #include "probe.h"
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace zorkan {
@@ -65,6 +67,11 @@ QStringList probeReportLines(const ProbeReport &report);
 
 // "15.12.2026 09:41" in the probe's own local time.
 QString probeFinishedText(const Probe &probe);
+
+// Where a row of a list of count probes, newest at the top, stands among them oldest
+// first, the order of a person's probes and of their chart; none for a row outside the
+// list (-1 where none is chosen).
+std::optional<size_t> oldestFirstPlace(int row, size_t count);
 
 // The protocol's line of the class or group and the examiner, each only when not empty
 // after trimming: "Класс или группа: 5 «Б». Проводит: М. П. Иванова"; empty when neither.

@@ -5,6 +5,8 @@
 #include "game/numbertext.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/fonts.h"
+#include "ui/common/formcontrols.h"
+#include "ui/common/screenplacement.h"
 
 #include <QApplication>
 #include <QClipboard>

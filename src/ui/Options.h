@@ -2,7 +2,7 @@
 // The settings dialog: cell size and board dimensions.
 #pragma once
 
-#include "ui/common/dialogparts.h"
+#include "ui/common/clickonlydialog.h"
 
 class QComboBox;
 class QGroupBox;

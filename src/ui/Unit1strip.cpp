@@ -6,7 +6,7 @@
 
 #include "Unit2.h"
 #include "game/numbertext.h"
-#include "ui/common/dialogparts.h"
+#include "ui/common/screenplacement.h"
 #include "ui/mainwindow/aftergameword.h"
 #include "ui/mainwindow/exercisemenu.h"
 #include "ui/mainwindow/statuslabel.h"

@@ -3,8 +3,9 @@
 
 #include "contact.h"
 #include "ui/common/appearance.h"
-#include "ui/common/dialogparts.h"
 #include "ui/common/fonts.h"
+#include "ui/common/formcontrols.h"
+#include "ui/common/screenplacement.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -6,7 +6,9 @@
 #include "ui/common/appearance.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/fonts.h"
+#include "ui/common/formcontrols.h"
 #include "ui/common/namevalidator.h"
+#include "ui/common/screenplacement.h"
 
 #include <QKeyEvent>
 #include <QLabel>

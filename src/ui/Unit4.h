@@ -2,7 +2,7 @@
 // The new-record dialog.
 #pragma once
 
-#include "ui/common/dialogparts.h"
+#include "ui/common/clickonlydialog.h"
 
 class QLabel;
 class QLineEdit;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -99,31 +100,31 @@ void FlashThresholdChart::paintEvent(QPaintEvent *)
 FlashProbesPanel::FlashProbesPanel(const QString &probesFile, QWidget *parent)
     : QWidget(parent), m_probesFile(probesFile)
 {
-    probeList = new QListWidget(this);
-    probeList->setObjectName(QStringLiteral("flashProbeList"));
-    probeList->setUniformItemSizes(true);
-    chart = new FlashThresholdChart(this);
-    resultView = new FlashReportView(this);
-    saveProtocol = new QPushButton(QStringLiteral("Сохранить протокол…"), this);
-    saveProtocol->setAutoDefault(false);
+    m_probeList = new QListWidget(this);
+    m_probeList->setObjectName(QStringLiteral("flashProbeList"));
+    m_probeList->setUniformItemSizes(true);
+    m_chart = new FlashThresholdChart(this);
+    m_resultView = new FlashReportView(this);
+    m_saveProtocol = new QPushButton(QStringLiteral("Сохранить протокол…"), this);
+    m_saveProtocol->setAutoDefault(false);
     auto *left = new QVBoxLayout;
-    left->addWidget(probeList, 2);
-    left->addWidget(chart, 1);
+    left->addWidget(m_probeList, 2);
+    left->addWidget(m_chart, 1);
     auto *right = new QVBoxLayout;
-    right->addWidget(resultView, 1);
-    right->addWidget(saveProtocol, 0, Qt::AlignRight);
+    right->addWidget(m_resultView, 1);
+    right->addWidget(m_saveProtocol, 0, Qt::AlignRight);
     auto *columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
-    connect(probeList, &QListWidget::currentRowChanged, this, [this] { showProbe(); });
-    connect(saveProtocol, &QPushButton::clicked, this, [this] {
+    connect(m_probeList, &QListWidget::currentRowChanged, this, [this] { showProbe(); });
+    connect(m_saveProtocol, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getSaveFileName(
             this, QStringLiteral("Сохранить протокол"), QStringLiteral("Протокол.pdf"),
             QStringLiteral("PDF (*.pdf)"));
         if (!path.isEmpty())
             zorkan::guarded(this,
-                            [&] { zorkan::saveFlashProtocolPdf(path, resultView->report()); });
+                            [&] { zorkan::saveFlashProtocolPdf(path, m_resultView->report()); });
     });
 }
 
@@ -165,25 +166,20 @@ void FlashProbesPanel::showPerson(const QString &person)
                          ? QString()
                          : QStringLiteral(" (") + zorkan::untimedMark() + QLatin1Char(')')));
     }
-    const QSignalBlocker blocker(probeList);
-    probeList->clear();
-    probeList->addItems(rows);
-    chart->setPoints(std::move(points));
-    probeList->setCurrentRow(m_shown.empty() ? -1 : 0);
+    const QSignalBlocker blocker(m_probeList);
+    m_probeList->clear();
+    m_probeList->addItems(rows);
+    m_chart->setPoints(std::move(points));
+    m_probeList->setCurrentRow(m_shown.empty() ? -1 : 0);
     showProbe();
 }
 
 void FlashProbesPanel::showProbe()
 {
-    const int row = probeList->currentRow();
-    const bool chosen = row >= 0 && size_t(row) < m_shown.size();
-    saveProtocol->setEnabled(chosen);
-    if (!chosen) {
-        resultView->setReport({});
-        chart->setChosen(-1);
-        return;
-    }
-    const size_t shown = m_shown.size() - 1 - size_t(row);
-    chart->setChosen(int(shown));
-    resultView->setReport(zorkan::flashReport(m_probes, m_shown[shown]));
+    const std::optional<size_t> shown =
+        zorkan::oldestFirstPlace(m_probeList->currentRow(), m_shown.size());
+    m_saveProtocol->setEnabled(shown.has_value());
+    m_chart->setChosen(shown ? int(*shown) : -1);
+    m_resultView->setReport(shown ? zorkan::flashReport(m_probes, m_shown[*shown])
+                                  : zorkan::FlashReport());
 }

@@ -49,10 +49,11 @@ class FlashProbesPanel : public QWidget
 public:
     explicit FlashProbesPanel(const QString &probesFile, QWidget *parent = nullptr);
 
-    QListWidget *probeList;
-    FlashThresholdChart *chart;
-    FlashReportView *resultView;
-    QPushButton *saveProtocol;
+    // The panel's parts, for tests.
+    QListWidget *probeList() const { return m_probeList; }
+    FlashThresholdChart *chart() const { return m_chart; }
+    FlashReportView *resultView() const { return m_resultView; }
+    QPushButton *saveProtocol() const { return m_saveProtocol; }
 
     // Reads the probes file; the people who have flash probes.
     std::set<QString> load();
@@ -62,6 +63,10 @@ public:
 private:
     void showProbe();
 
+    QListWidget *m_probeList = nullptr;
+    FlashThresholdChart *m_chart = nullptr;
+    FlashReportView *m_resultView = nullptr;
+    QPushButton *m_saveProtocol = nullptr;
     QString m_probesFile;
     std::vector<zorkan::FlashProbe> m_probes;
     // The indexes in m_probes of the listed probes, oldest first.

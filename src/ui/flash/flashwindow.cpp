@@ -9,9 +9,9 @@
 #include "probe/probe.h"
 #include "probe/probefigures.h"
 #include "settings/settingsfile.h"
-#include "ui/common/dialogparts.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/fonts.h"
+#include "ui/common/screenplacement.h"
 #include "ui/probe/probepageparts.h"
 #include "widgetframesource.h"
 

@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -89,87 +90,88 @@ QStringList chooseExported(QWidget *parent, const QStringList &people)
 ProbesTab::ProbesTab(const QString &probesFile, const QString &settingsFile, QWidget *parent)
     : QWidget(parent), m_probesFile(probesFile), m_settingsFile(settingsFile)
 {
-    personChoice = new QComboBox(this);
-    personChoice->setObjectName(QStringLiteral("personChoice"));
-    personChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    personChoice->setMinimumContentsLength(10);
-    renamePerson = tabButton(QStringLiteral("Переименовать…"), this);
-    renamePerson->setToolTip(QStringLiteral("Переименовать человека во всех его пробах"));
-    kindChoice = new QComboBox(this);
-    kindChoice->setObjectName(QStringLiteral("kindChoice"));
-    kindChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    kindChoice->setMinimumContentsLength(10);
+    m_personChoice = new QComboBox(this);
+    m_personChoice->setObjectName(QStringLiteral("personChoice"));
+    m_personChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_personChoice->setMinimumContentsLength(10);
+    m_renamePerson = tabButton(QStringLiteral("Переименовать…"), this);
+    m_renamePerson->setToolTip(QStringLiteral("Переименовать человека во всех его пробах"));
+    m_kindChoice = new QComboBox(this);
+    m_kindChoice->setObjectName(QStringLiteral("kindChoice"));
+    m_kindChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_kindChoice->setMinimumContentsLength(10);
     for (const zorkan::ProbeKind kind : {zorkan::ProbeKind::Schulte, zorkan::ProbeKind::Gorbov}) {
-        kindChoice->addItem(zorkan::probeTitle(kind), int(kind));
-        kindChoice->setItemData(kindChoice->count() - 1, zorkan::probeTitle(kind), Qt::ToolTipRole);
+        m_kindChoice->addItem(zorkan::probeTitle(kind), int(kind));
+        m_kindChoice->setItemData(m_kindChoice->count() - 1, zorkan::probeTitle(kind),
+                                  Qt::ToolTipRole);
     }
-    kindChoice->addItem(zorkan::flashTitle(), FlashKind);
-    kindChoice->setItemData(kindChoice->count() - 1, zorkan::flashTitle(), Qt::ToolTipRole);
-    probeList = new QListWidget(this);
-    probeList->setObjectName(QStringLiteral("probeList"));
+    m_kindChoice->addItem(zorkan::flashTitle(), FlashKind);
+    m_kindChoice->setItemData(m_kindChoice->count() - 1, zorkan::flashTitle(), Qt::ToolTipRole);
+    m_probeList = new QListWidget(this);
+    m_probeList->setObjectName(QStringLiteral("probeList"));
     // Thousands of probes: every row the same height, so none is measured.
-    probeList->setUniformItemSizes(true);
+    m_probeList->setUniformItemSizes(true);
     // A narrow list elides its rows rather than scroll sideways; the whole row on hover.
-    probeList->setTextElideMode(Qt::ElideRight);
-    probeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_probeList->setTextElideMode(Qt::ElideRight);
+    m_probeList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Asked for on hover rather than set on each of thousands of rows, which costs a
     // third of the tab's building.
-    probeList->viewport()->installEventFilter(this);
-    chart = new ProbeChart(this);
-    resultView = new ProbeReportView(this);
-    deleteProbe = tabButton(QStringLiteral("Удалить…"), this);
-    deleteProbe->setToolTip(QStringLiteral("Удалить выбранную пробу"));
-    exportSummary = tabButton(QStringLiteral("Экспорт…"), this);
-    exportSummary->setToolTip(QStringLiteral("Сводка проб для таблицы (CSV)"));
-    saveProtocol = tabButton(QStringLiteral("Сохранить протокол…"), this);
-    notice = new QLabel(this);
-    notice->setTextFormat(Qt::PlainText);
-    notice->setWordWrap(true);
+    m_probeList->viewport()->installEventFilter(this);
+    m_chart = new ProbeChart(this);
+    m_resultView = new ProbeReportView(this);
+    m_deleteProbe = tabButton(QStringLiteral("Удалить…"), this);
+    m_deleteProbe->setToolTip(QStringLiteral("Удалить выбранную пробу"));
+    m_exportSummary = tabButton(QStringLiteral("Экспорт…"), this);
+    m_exportSummary->setToolTip(QStringLiteral("Сводка проб для таблицы (CSV)"));
+    m_saveProtocol = tabButton(QStringLiteral("Сохранить протокол…"), this);
+    m_notice = new QLabel(this);
+    m_notice->setTextFormat(Qt::PlainText);
+    m_notice->setWordWrap(true);
 
     auto *personRow = new QHBoxLayout;
-    personRow->addWidget(personChoice, 1);
-    personRow->addWidget(renamePerson);
+    personRow->addWidget(m_personChoice, 1);
+    personRow->addWidget(m_renamePerson);
     auto *left = new QVBoxLayout;
     left->addLayout(personRow);
-    left->addWidget(kindChoice);
-    left->addWidget(probeList, 2);
-    left->addWidget(chart, 1);
+    left->addWidget(m_kindChoice);
+    left->addWidget(m_probeList, 2);
+    left->addWidget(m_chart, 1);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(deleteProbe);
+    buttons->addWidget(m_deleteProbe);
     buttons->addStretch();
-    buttons->addWidget(exportSummary);
-    buttons->addWidget(saveProtocol);
+    buttons->addWidget(m_exportSummary);
+    buttons->addWidget(m_saveProtocol);
     auto *right = new QVBoxLayout;
-    right->addWidget(resultView, 1);
-    right->addWidget(notice);
+    right->addWidget(m_resultView, 1);
+    right->addWidget(m_notice);
     right->addLayout(buttons);
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(2, 4, 2, 2);
     columns->addLayout(left, 2);
     columns->addLayout(right, 3);
-    flashPanel = new FlashProbesPanel(probesFile, this);
-    flashPanel->hide();
+    m_flashPanel = new FlashProbesPanel(probesFile, this);
+    m_flashPanel->hide();
     // Below the person and kind, in place of the tables' list, chart and page.
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addLayout(columns);
-    whole->addWidget(flashPanel, 1);
+    whole->addWidget(m_flashPanel, 1);
 
-    connect(personChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
-    connect(kindChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
-    connect(probeList, &QListWidget::currentRowChanged, this, [this] { showProbe(); });
-    connect(renamePerson, &QPushButton::clicked, this, &ProbesTab::renameClicked);
-    connect(deleteProbe, &QPushButton::clicked, this, &ProbesTab::deleteClicked);
-    connect(exportSummary, &QPushButton::clicked, this, &ProbesTab::exportClicked);
-    connect(saveProtocol, &QPushButton::clicked, this, &ProbesTab::saveProtocolClicked);
+    connect(m_personChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
+    connect(m_kindChoice, &QComboBox::currentIndexChanged, this, [this] { showPerson(); });
+    connect(m_probeList, &QListWidget::currentRowChanged, this, [this] { showProbe(); });
+    connect(m_renamePerson, &QPushButton::clicked, this, &ProbesTab::renameClicked);
+    connect(m_deleteProbe, &QPushButton::clicked, this, &ProbesTab::deleteClicked);
+    connect(m_exportSummary, &QPushButton::clicked, this, &ProbesTab::exportClicked);
+    connect(m_saveProtocol, &QPushButton::clicked, this, &ProbesTab::saveProtocolClicked);
 }
 
 bool ProbesTab::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == probeList->viewport() && event->type() == QEvent::ToolTip) {
+    if (watched == m_probeList->viewport() && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (const QListWidgetItem *item = probeList->itemAt(help->pos()))
-            QToolTip::showText(help->globalPos(), item->text(), probeList->viewport());
+        if (const QListWidgetItem *item = m_probeList->itemAt(help->pos()))
+            QToolTip::showText(help->globalPos(), item->text(), m_probeList->viewport());
         else
             QToolTip::hideText();
         return true;
@@ -195,48 +197,48 @@ void ProbesTab::reload(const QString &person)
     m_loaded = true;
     // A long file is read by its names first, and then for one person at a time.
     const zorkan::ProbesOverview overview = zorkan::readProbesOverview(m_probesFile);
-    notice->clear();
-    std::set<QString> flashPeople = flashPanel->load();
+    m_notice->clear();
+    std::set<QString> flashPeople = m_flashPanel->load();
     if (!overview.opened)
-        notice->setText(QStringLiteral("Файл проб не удалось прочитать."));
+        m_notice->setText(QStringLiteral("Файл проб не удалось прочитать."));
     else if (!overview.latest && flashPeople.empty())
-        notice->setText(QStringLiteral("Проб ещё нет: их проводят из меню «Проба»."));
-    notice->setVisible(!notice->text().isEmpty());
+        m_notice->setText(QStringLiteral("Проб ещё нет: их проводят из меню «Проба»."));
+    m_notice->setVisible(!m_notice->text().isEmpty());
     std::set<QString> people = overview.people;
     people.merge(flashPeople);
-    const QSignalBlocker blocker(personChoice);
-    personChoice->clear();
+    const QSignalBlocker blocker(m_personChoice);
+    m_personChoice->clear();
     for (const QString &name : people) {
-        personChoice->addItem(name);
-        personChoice->setItemData(personChoice->count() - 1, name, Qt::ToolTipRole);
+        m_personChoice->addItem(name);
+        m_personChoice->setItemData(m_personChoice->count() - 1, name, Qt::ToolTipRole);
     }
-    renamePerson->setEnabled(!people.empty());
-    exportSummary->setEnabled(!people.empty());
+    m_renamePerson->setEnabled(!people.empty());
+    m_exportSummary->setEnabled(!people.empty());
     if (!person.isEmpty() && people.count(person)) {
-        personChoice->setCurrentText(person);
+        m_personChoice->setCurrentText(person);
     } else if (overview.latest) {
         // The person and kind of the latest probe.
-        personChoice->setCurrentText(overview.latest->name);
-        const QSignalBlocker kindBlocker(kindChoice);
-        kindChoice->setCurrentIndex(kindChoice->findData(int(overview.latest->kind)));
-    } else if (!flashPanel->probes().empty()) {
-        personChoice->setCurrentText(flashPanel->probes().back().name);
-        const QSignalBlocker kindBlocker(kindChoice);
-        kindChoice->setCurrentIndex(kindChoice->findData(FlashKind));
+        m_personChoice->setCurrentText(overview.latest->name);
+        const QSignalBlocker kindBlocker(m_kindChoice);
+        m_kindChoice->setCurrentIndex(m_kindChoice->findData(int(overview.latest->kind)));
+    } else if (!m_flashPanel->probes().empty()) {
+        m_personChoice->setCurrentText(m_flashPanel->probes().back().name);
+        const QSignalBlocker kindBlocker(m_kindChoice);
+        m_kindChoice->setCurrentIndex(m_kindChoice->findData(FlashKind));
     }
     showPerson();
 }
 
 void ProbesTab::showPerson()
 {
-    const QString person = personChoice->currentText();
-    const bool flash = kindChoice->currentData().toInt() == FlashKind;
+    const QString person = m_personChoice->currentText();
+    const bool flash = m_kindChoice->currentData().toInt() == FlashKind;
     showFlash(flash);
     if (flash) {
-        flashPanel->showPerson(person);
+        m_flashPanel->showPerson(person);
         return;
     }
-    const auto kind = zorkan::ProbeKind(kindChoice->currentData().toInt());
+    const auto kind = zorkan::ProbeKind(m_kindChoice->currentData().toInt());
     const zorkan::ProbeFigureId figure = chartFigure(kind);
     m_shown.clear();
     m_probes = person.isEmpty() ? std::vector<zorkan::Probe>()
@@ -248,8 +250,8 @@ void ProbesTab::showPerson()
             values.push_back(zorkan::probeFigure(m_probes[i], figure));
         }
     }
-    const QSignalBlocker blocker(probeList);
-    probeList->clear();
+    const QSignalBlocker blocker(m_probeList);
+    m_probeList->clear();
     // Added in one go: item by item, thousands of rows cost a layout each.
     QStringList rows;
     rows.reserve(qsizetype(m_shown.size()));
@@ -260,44 +262,36 @@ void ProbesTab::showPerson()
                                                                 : QStringLiteral("переключение"),
                              zorkan::figureValueText(figure, values[row])));
     }
-    probeList->addItems(rows);
-    chart->setValues(kind == zorkan::ProbeKind::Schulte
-                         ? QStringLiteral("ЭР, сек.")
-                         : QStringLiteral("Время переключения, сек."),
-                     std::move(values), -1);
-    probeList->setCurrentRow(m_shown.empty() ? -1 : 0);
+    m_probeList->addItems(rows);
+    m_chart->setValues(kind == zorkan::ProbeKind::Schulte
+                           ? QStringLiteral("ЭР, сек.")
+                           : QStringLiteral("Время переключения, сек."),
+                       std::move(values), -1);
+    m_probeList->setCurrentRow(m_shown.empty() ? -1 : 0);
     showProbe();
 }
 
 const zorkan::Probe *ProbesTab::chosenProbe() const
 {
-    const int row = probeList->currentRow();
-    if (row < 0 || size_t(row) >= m_shown.size())
-        return nullptr;
-    // The list is newest first, m_shown oldest first.
-    return &m_probes[m_shown[m_shown.size() - 1 - size_t(row)]];
+    const std::optional<size_t> shown =
+        zorkan::oldestFirstPlace(m_probeList->currentRow(), m_shown.size());
+    return shown ? &m_probes[m_shown[*shown]] : nullptr;
 }
 
 void ProbesTab::showProbe()
 {
-    const int row = probeList->currentRow();
-    const bool chosen = row >= 0 && size_t(row) < m_shown.size();
-    saveProtocol->setEnabled(chosen);
-    deleteProbe->setEnabled(chosen);
-    if (!chosen) {
-        resultView->setReport({});
-        chart->setChosen(-1);
-        return;
-    }
-    // The list is newest first, the chart oldest first.
-    const size_t shown = m_shown.size() - 1 - size_t(row);
-    chart->setChosen(int(shown));
-    resultView->setReport(zorkan::probeReport(m_probes, m_shown[shown]));
+    const std::optional<size_t> shown =
+        zorkan::oldestFirstPlace(m_probeList->currentRow(), m_shown.size());
+    m_saveProtocol->setEnabled(shown.has_value());
+    m_deleteProbe->setEnabled(shown.has_value());
+    m_chart->setChosen(shown ? int(*shown) : -1);
+    m_resultView->setReport(shown ? zorkan::probeReport(m_probes, m_shown[*shown])
+                                  : zorkan::ProbeReport());
 }
 
 void ProbesTab::renameClicked()
 {
-    const QString from = personChoice->currentText();
+    const QString from = m_personChoice->currentText();
     if (from.isEmpty())
         return;
     bool ok = false;
@@ -325,19 +319,19 @@ void ProbesTab::deleteClicked()
     if (answer != QMessageBox::Yes)
         return;
     const zorkan::Probe doomed = *probe;
-    const int row = probeList->currentRow();
+    const int row = m_probeList->currentRow();
     if (zorkan::guarded(this, [&] { zorkan::deleteProbe(m_probesFile, doomed); })) {
         reload(doomed.name);
-        if (probeList->count() > 0)
-            probeList->setCurrentRow(std::min(row, probeList->count() - 1));
+        if (m_probeList->count() > 0)
+            m_probeList->setCurrentRow(std::min(row, m_probeList->count() - 1));
     }
 }
 
 void ProbesTab::exportClicked()
 {
     QStringList people;
-    for (int i = 0; i < personChoice->count(); ++i)
-        people.append(personChoice->itemText(i));
+    for (int i = 0; i < m_personChoice->count(); ++i)
+        people.append(m_personChoice->itemText(i));
     const QStringList chosen = chooseExported(this, people);
     if (chosen.isEmpty())
         return;
@@ -359,17 +353,17 @@ void ProbesTab::exportClicked()
 void ProbesTab::saveProtocolClicked()
 {
     if (const zorkan::Probe *probe = chosenProbe())
-        zorkan::saveProtocolAsked(this, m_settingsFile, *probe, resultView->report());
+        zorkan::saveProtocolAsked(this, m_settingsFile, *probe, m_resultView->report());
 }
 
 void ProbesTab::showFlash(bool flash)
 {
     for (QWidget *part :
-         {static_cast<QWidget *>(probeList), static_cast<QWidget *>(chart),
-          static_cast<QWidget *>(resultView), static_cast<QWidget *>(saveProtocol),
-          static_cast<QWidget *>(deleteProbe), static_cast<QWidget *>(exportSummary)})
+         {static_cast<QWidget *>(m_probeList), static_cast<QWidget *>(m_chart),
+          static_cast<QWidget *>(m_resultView), static_cast<QWidget *>(m_saveProtocol),
+          static_cast<QWidget *>(m_deleteProbe), static_cast<QWidget *>(m_exportSummary)})
         part->setVisible(!flash);
-    flashPanel->setVisible(flash);
+    m_flashPanel->setVisible(flash);
 }
 
 #include "moc_probestab.cpp"

@@ -32,17 +32,18 @@ public:
     explicit ProbesTab(const QString &probesFile, const QString &settingsFile = {},
                        QWidget *parent = nullptr);
 
-    QComboBox *personChoice;
-    QPushButton *renamePerson;
-    QComboBox *kindChoice;
-    QListWidget *probeList;
-    ProbeChart *chart;
-    ProbeReportView *resultView;
-    QPushButton *deleteProbe;
-    QPushButton *exportSummary;
-    QPushButton *saveProtocol;
-    QLabel *notice;
-    FlashProbesPanel *flashPanel;
+    // The tab's parts, for tests.
+    QComboBox *personChoice() const { return m_personChoice; }
+    QPushButton *renamePerson() const { return m_renamePerson; }
+    QComboBox *kindChoice() const { return m_kindChoice; }
+    QListWidget *probeList() const { return m_probeList; }
+    ProbeChart *chart() const { return m_chart; }
+    ProbeReportView *resultView() const { return m_resultView; }
+    QPushButton *deleteProbe() const { return m_deleteProbe; }
+    QPushButton *exportSummary() const { return m_exportSummary; }
+    QPushButton *saveProtocol() const { return m_saveProtocol; }
+    QLabel *notice() const { return m_notice; }
+    FlashProbesPanel *flashPanel() const { return m_flashPanel; }
 
     // Reads the file, unless it was read already.
     void load();
@@ -66,6 +67,17 @@ private:
     // Shows the flash panel in place of the tables' list, chart and page, or back.
     void showFlash(bool flash);
 
+    QComboBox *m_personChoice = nullptr;
+    QPushButton *m_renamePerson = nullptr;
+    QComboBox *m_kindChoice = nullptr;
+    QListWidget *m_probeList = nullptr;
+    ProbeChart *m_chart = nullptr;
+    ProbeReportView *m_resultView = nullptr;
+    QPushButton *m_deleteProbe = nullptr;
+    QPushButton *m_exportSummary = nullptr;
+    QPushButton *m_saveProtocol = nullptr;
+    QLabel *m_notice = nullptr;
+    FlashProbesPanel *m_flashPanel = nullptr;
     QString m_probesFile;
     QString m_settingsFile;
     bool m_loaded = false;

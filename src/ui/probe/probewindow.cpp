@@ -12,9 +12,9 @@
 #include "protocolsaving.h"
 #include "settings/settingsfile.h"
 #include "ui/common/appearance.h"
-#include "ui/common/dialogparts.h"
 #include "ui/common/errorbox.h"
 #include "ui/common/fonts.h"
+#include "ui/common/screenplacement.h"
 #include <QValidator>
 
 #include <QAbstractItemView>

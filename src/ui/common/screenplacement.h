@@ -1,25 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Pieces shared by the game's windows and dialogs.
+// Where the game's windows go on the screen.
 #pragma once
 
-#include <QDialog>
+#include <QMargins>
+#include <QPoint>
 
 #include <optional>
 
-class QLabel;
-class QPushButton;
+class QRect;
 class QScreen;
-
-// A dialog whose buttons act only when clicked: Enter presses no default button and
-// Esc does not close it. Closing from the title bar still cancels.
-class ClickOnlyDialog : public QDialog
-{
-public:
-    using QDialog::QDialog;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-};
+class QWidget;
 
 namespace zorkan {
 
@@ -62,11 +52,5 @@ void setWindowsMoveThemselves(std::optional<bool> answer);
 // The borders a shown window has around it; before it is shown (or where the platform
 // does not tell), the borders a window manager or compositor is likely to draw.
 QMargins likelyFrameBorders(const QWidget &window);
-
-// A label at left, top, sized to its text.
-QLabel *placeLabel(const QString &text, int left, int top, QWidget *parent);
-
-// A 75 x 25 button at left, top that Enter never presses unless it has the focus.
-QPushButton *placeButton(const QString &text, int left, int top, QWidget *parent);
 
 } // namespace zorkan

@@ -1,27 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "dialogparts.h"
+#include "screenplacement.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QWidget>
 
 #include <algorithm>
-
-void ClickOnlyDialog::keyPressEvent(QKeyEvent *event)
-{
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
-    }
-}
 
 namespace zorkan {
 
@@ -140,22 +125,6 @@ QPoint topLeftInside(const QRect &frame, const QRect &area)
     };
     return {along(frame.x(), frame.width(), area.x(), area.width()),
             along(frame.y(), frame.height(), area.y(), area.height())};
-}
-
-QLabel *placeLabel(const QString &text, int left, int top, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->move(left, top);
-    label->adjustSize();
-    return label;
-}
-
-QPushButton *placeButton(const QString &text, int left, int top, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setGeometry(left, top, 75, 25);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace zorkan
