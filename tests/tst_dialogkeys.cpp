@@ -16,17 +16,10 @@
 #include <QMenuBar>
 
 using zorkan::testing::ErrorBoxCatcher;
+using zorkan::testing::showActive;
 using zorkan::testing::WindowFixture;
 
 namespace {
-
-bool showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    // Activation itself: on Wayland qWaitForWindowActive waits only for the exposure.
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
 
 // Presses each key of a list such as "Ctrl+A 5 0", in order; a single character is typed.
 void pressKeys(QWidget *widget, const QString &keys)

@@ -15,18 +15,14 @@
 #include <QPushButton>
 
 using zorkan::testing::ErrorBoxCatcher;
+using zorkan::testing::numberBoxes;
+using zorkan::testing::showActive;
+using zorkan::testing::showWithOtherLayout;
 using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
 namespace {
-
-bool showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
 
 // The record and settings the file holds now.
 zorkan::Board storedRecord(const QString &path)
@@ -101,10 +97,8 @@ private slots:
         QFETCH(int, box);
         WindowFixture fixture;
         TForm3 dialog(*fixture.window);
-        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
-        QVERIFY(showActive(dialog));
-        QLineEdit *edit =
-            QList<QLineEdit *>{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4}[box - 1];
+        QVERIFY(showWithOtherLayout(dialog));
+        QLineEdit *edit = numberBoxes(dialog)[box - 1];
         edit->setFocus();
         edit->clear();
         typeText(edit, QStringLiteral("a1-b2 .ж3"));
@@ -214,7 +208,7 @@ private slots:
         TForm1 &form = *fixture.window;
         TForm3 dialog(form);
         QVERIFY(showActive(dialog));
-        const QList<QLineEdit *> boxes{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4};
+        const QList<QLineEdit *> boxes = numberBoxes(dialog);
         for (int k = 0; k < boxes.size(); ++k)
             boxes[k]->setText(typed[k]);
         dialog.Button1Click();
@@ -261,8 +255,7 @@ private slots:
         QFETCH(QString, kept);
         WindowFixture fixture;
         TForm3 dialog(*fixture.window);
-        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
-        QVERIFY(showActive(dialog));
+        QVERIFY(showWithOtherLayout(dialog));
         QLineEdit *box = rows ? dialog.Edit4 : dialog.Edit3;
         box->setFocus();
         box->setText(typed);
@@ -401,9 +394,8 @@ private slots:
         TForm1 &form = *fixture.window;
         const QList<QPointer<TFr>> oldCells = cellsOf(form);
         TForm3 dialog(form);
-        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
-        QVERIFY(showActive(dialog));
-        const QList<QLineEdit *> boxes{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4};
+        QVERIFY(showWithOtherLayout(dialog));
+        const QList<QLineEdit *> boxes = numberBoxes(dialog);
         QStringList typed{"1500", "50", "7", "11"};
         typed[box - 1] = text;
         for (int k = 0; k < boxes.size(); ++k)

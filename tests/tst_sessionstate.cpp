@@ -23,17 +23,13 @@
 
 using zorkan::testing::ErrorBoxCatcher;
 using zorkan::testing::FileSizeLimit;
+using zorkan::testing::numberBoxes;
+using zorkan::testing::showActive;
+using zorkan::testing::showWithOtherLayout;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
 namespace {
-
-bool showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
 
 // The runs of neighbouring columns of image, inside a rectangle, that hold dark pixels:
 // one run for each separate stroke of ink.
@@ -147,10 +143,8 @@ private slots:
         QFETCH(QString, text);
         WindowFixture fixture;
         TForm3 dialog(*fixture.window);
-        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
-        QVERIFY(showActive(dialog));
-        QLineEdit *edit =
-            QList<QLineEdit *>{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4}[box - 1];
+        QVERIFY(showWithOtherLayout(dialog));
+        QLineEdit *edit = numberBoxes(dialog)[box - 1];
         edit->setFocus();
         edit->setText(text);
         const QPoint arrow(dialog.ComboBox1->width() - 6, dialog.ComboBox1->height() / 2);

@@ -2,16 +2,20 @@
 // Helpers for tests that drive the real windows.
 #pragma once
 
+#include "ui/Options.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +25,31 @@
 #include <functional>
 
 namespace zorkan::testing {
+
+// Shows a window and waits until it is active, so that what the test types or clicks next
+// reaches it. Activation itself: on Wayland qWaitForWindowActive waits only for the
+// exposure.
+inline bool showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+// The settings dialog's number boxes in the form's order: the cells' width and height,
+// the columns, the rows.
+inline QList<QLineEdit *> numberBoxes(const TForm3 &dialog)
+{
+    return {dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4};
+}
+
+// Shows the settings dialog with "Другое" chosen, so that every number box takes typing,
+// and waits until it is active.
+inline bool showWithOtherLayout(TForm3 &dialog)
+{
+    dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
+    return showActive(dialog);
+}
 
 // Closes and counts every new-record dialog that opens while it lives.
 class NewRecordDialogCounter : public QObject
