@@ -637,6 +637,50 @@ private slots:
                  QFontMetrics(label->font()).horizontalAdvance(status) + 2 * label->margin());
     }
 
+    // A long record holder's name, or a long exercise's title on a narrow board, gives way
+    // with "…"; what precedes it and the time always show whole; the whole text is the
+    // tooltip.
+    void statusLineShowsTheTimeWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("name of 32,767 characters")
+            << QString(32767, QChar(0x42F)) << 0 << "  12.6 сек.";
+        QTest::newRow("name of words")
+            << QStringLiteral("Иван Петрович ").repeated(20) << 0 << "  12.6 сек.";
+        // The exercise's title gives way; its board size and time stay.
+        QTest::newRow("red-black with every switch on 3 × 3 cells of 30")
+            << QString() << 1 << "», 3 × 3): ещё нет";
+    }
+    void statusLineShowsTheTimeWhole()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, exercise);
+        QFETCH(QString, time);
+        WindowFixture fixture;
+        if (exercise) {
+            fixture.openOnBoard(30, 30, 3, 3);
+            fixture.window->setSettingsFile(fixture.folder.filePath(QStringLiteral("z.conf")));
+            fixture.window->chooseExercise({zorkan::ExerciseKind::RedBlack, true, true, true});
+        } else {
+            fixture.window->game().RecordName = name;
+            fixture.window->game().RecordTime = QStringLiteral("12.6");
+            fixture.window->SaveRecord();
+        }
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        const auto *label = form.StatusBar1->findChild<QLabel *>();
+        const QString full = form.statusText();
+        QVERIFY(full.endsWith(time));
+        QCOMPARE(label->toolTip(), full);
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026) + time));
+        QVERIFY(label->text().startsWith(full.left(full.indexOf(QLatin1Char(' ')) + 1)));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
+        QVERIFY(label->width() <= form.StatusBar1->width());
+    }
+
     void errorBoxShowsMarkupAsText()
     {
         const QString message = QStringLiteral("'<b>4</b>  &amp;' is not a valid integer value");
