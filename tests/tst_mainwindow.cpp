@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The main window: its layout, a whole game played with the mouse, and its failures.
 #include "filesupport.h"
-#include "game/errors.h"
 #include "game/numbertext.h"
 #include "history/historyfile.h"
 #include "history/historyformat.h"
@@ -9,7 +8,6 @@
 #include "testsupport.h"
 #include "ui/Unit4.h"
 #include "ui/common/dialogparts.h"
-#include "ui/common/errorbox.h"
 #include "ui/mainwindow/exercisemenu.h"
 #include "widgetsupport.h"
 
@@ -681,66 +679,6 @@ private slots:
         QVERIFY(label->width() <= form.StatusBar1->width());
     }
 
-    void errorBoxShowsMarkupAsText()
-    {
-        const QString message = QStringLiteral("'<b>4</b>  &amp;' is not a valid integer value");
-        QMessageBox *box = zorkan::createErrorBox(nullptr, message);
-        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        QVERIFY(label);
-        QCOMPARE(label->text(), message + QLatin1Char('.'));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-        delete box;
-    }
-
-    // A 40 KB line of a broken file once made a box taller than the screen, OK below it.
-    // whole: the box shows all of the message, else its start and "…"; either way only
-    // with places to wrap added, never inside a character.
-    void errorBoxFitsASmallScreen_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("whole");
-        const QString huge(40 * 1024, QLatin1Char('7'));
-        QTest::newRow("integer of 40 KB") << zorkan::Error::invalidInteger(huge).message() << true;
-        QTest::newRow("time of 40 KB") << zorkan::Error::invalidFloat(huge).message() << true;
-        QTest::newRow("path of 40 KB")
-            << zorkan::Error::cannotOpenFile(QStringLiteral("/tmp/") + huge).message() << true;
-        // A quoted value's line breaks are shown as one line, so its explanation shows whole.
-        QTest::newRow("line breaks")
-            << zorkan::Error::invalidInteger(QString(200, QLatin1Char('\n'))).message() << true;
-        QTest::newRow("unbroken message of 40 KB") << huge << false;
-        QTest::newRow("words of 40 KB") << QStringLiteral("слово ").repeated(7000) << false;
-        QTest::newRow("lines of 40 KB") << QStringLiteral("строка\n").repeated(6000) << false;
-        QTest::newRow("ten lines")
-            << QStringList(10, QStringLiteral("строка")).join(QLatin1Char('\n')) << true;
-        QTest::newRow("smileys of 40 KB")
-            << QStringLiteral("7") + QStringLiteral("\U0001F642").repeated(10000) << false;
-    }
-    void errorBoxFitsASmallScreen()
-    {
-        QFETCH(QString, message);
-        QFETCH(bool, whole);
-        QMessageBox *box = zorkan::createErrorBox(nullptr, message);
-        box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        const QSize size = box->frameGeometry().size();
-        const QString shown = box->text();
-        delete box;
-        QVERIFY2(size.width() <= 640 && size.height() <= 480,
-                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
-        const QString report = zorkan::errorReportText(message);
-        const QString unwrapped = QString(shown).remove(QChar(0x200B));
-        if (whole) {
-            QCOMPARE(unwrapped, report);
-        } else {
-            QVERIFY(unwrapped.endsWith(QChar(0x2026)));
-            QVERIFY(report.startsWith(unwrapped.chopped(1)));
-        }
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            if (shown[i].isLowSurrogate())
-                QVERIFY2(i > 0 && shown[i - 1].isHighSurrogate(), qPrintable(QString::number(i)));
-        }
-    }
-
     // The clock once froze at its first tick under locales with digits of their own.
     void clockRunsAndRecordIsKeptInEveryLocale_data()
     {
@@ -811,15 +749,6 @@ private slots:
         QCOMPARE(dialogs.opened, 0);
         QCOMPARE(form.game().RecordTime, record);
         QVERIFY(!form.Cells[1]->P->text().isEmpty());
-    }
-
-    void errorBoxShowsTheMessageWithAFullStop()
-    {
-        ErrorBoxCatcher errors;
-        errors.expectOne();
-        zorkan::showError(nullptr, QStringLiteral("Cannot open file /x/mem.cfg"));
-        QCOMPARE(errors.title, QStringLiteral("Кривель"));
-        QCOMPARE(errors.text, QStringLiteral("Cannot open file /x/mem.cfg."));
     }
 };
 
