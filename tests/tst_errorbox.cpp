@@ -10,7 +10,48 @@
 #include <QMessageBox>
 #include <QStringList>
 
+#include <new>
+#include <stdexcept>
+
 using zorkan::testing::ErrorBoxCatcher;
+using zorkan::testing::whenModalOpens;
+
+namespace {
+
+// What a modal message box showed before it was closed.
+struct SeenBox
+{
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    int seen = 0;
+
+    void expectOne()
+    {
+        whenModalOpens<QMessageBox>([this](QMessageBox *box) {
+            icon = box->icon();
+            title = box->windowTitle();
+            text = box->text();
+            buttons = box->standardButtons();
+            ++seen;
+            box->accept();
+        });
+    }
+};
+
+[[noreturn]] void throwOfKind(const QString &kind)
+{
+    if (kind == QLatin1String("Error"))
+        throw zorkan::Error::cannotCreateFile(QStringLiteral("/x/mem.cfg"));
+    if (kind == QLatin1String("bad_alloc"))
+        throw std::bad_alloc();
+    if (kind == QLatin1String("runtime_error"))
+        throw std::runtime_error("disk on fire");
+    throw 42;
+}
+
+} // namespace
 
 class ErrorBoxTest : public QObject
 {
@@ -84,6 +125,67 @@ private slots:
             if (shown[i].isLowSurrogate())
                 QVERIFY2(i > 0 && shown[i - 1].isHighSurrogate(), qPrintable(QString::number(i)));
         }
+    }
+
+    // Whatever a handler throws ends in the guard and is shown in the error box: the
+    // program's own failures with their message, the standard library's with its text,
+    // anything else as unknown. The rest of the handler does not run.
+    void guardShowsWhatTheWorkThrew_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the program's own") << "Error"
+                                           << "Cannot create file /x/mem.cfg.";
+        QTest::newRow("out of memory") << "bad_alloc"
+                                       << "Out of memory.";
+        QTest::newRow("the standard library's") << "runtime_error"
+                                                << "disk on fire.";
+        QTest::newRow("anything else") << "int"
+                                       << "Unknown error.";
+    }
+    void guardShowsWhatTheWorkThrew()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        SeenBox box;
+        box.expectOne();
+        bool restRan = false;
+        const bool ended = zorkan::guarded(nullptr, [&] {
+            throwOfKind(kind);
+            restRan = true;
+        });
+        QVERIFY(!ended);
+        QVERIFY(!restRan);
+        QCOMPARE(box.seen, 1);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.title, QStringLiteral("Кривель"));
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // Work that throws nothing runs whole and opens no box (one left open would fail the
+    // test at the modal window's time limit).
+    void guardRunsWorkThatThrowsNothing()
+    {
+        bool ran = false;
+        QVERIFY(zorkan::guarded(nullptr, [&] { ran = true; }));
+        QVERIFY(ran);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A notice is the same box with an information icon; an empty one shows nothing.
+    void noticeIsTheBoxWithAnInformationIcon()
+    {
+        SeenBox box;
+        box.expectOne();
+        zorkan::showNotice(nullptr, QStringLiteral("Файл истории исправлен"));
+        QCOMPARE(box.seen, 1);
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.title, QStringLiteral("Кривель"));
+        QCOMPARE(box.text, QStringLiteral("Файл истории исправлен."));
+        zorkan::showNotice(nullptr, QString());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(box.seen, 1);
     }
 };
 
