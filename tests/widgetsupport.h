@@ -27,8 +27,9 @@
 namespace zorkan::testing {
 
 // Shows a window and waits until it is active, so that what the test types or clicks next
-// reaches it. Activation itself: on Wayland qWaitForWindowActive waits only for the
-// exposure.
+// reaches it. Activation itself, not only the platform's word: Qt's Wayland plugin cannot
+// ask for it, and qWaitForWindowActive there waits only until the window is exposed, while
+// the compositor's keyboard focus, and with it the shortcuts, comes later.
 inline bool showActive(QWidget &window)
 {
     window.show();
@@ -119,8 +120,6 @@ struct ErrorBoxCatcher
     }
 };
 
-// Types text into a widget one key at a time, any alphabet (QTest::keyClicks knows
-// only ASCII).
 // Chooses path in a file dialog and accepts it, as a player who types its name would.
 // The dialog lists its folder on a thread of its own and then selects what it was opened
 // with; on a busy machine that comes late, after a name chosen at once, so the choice is
@@ -150,6 +149,8 @@ inline bool chooseFile(QFileDialog *dialog, const QString &path)
     return false;
 }
 
+// Types text into a widget one key at a time, any alphabet (QTest::keyClicks knows
+// only ASCII).
 inline void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {
@@ -193,15 +194,7 @@ struct WindowFixture
 
     // Shows the window and waits until it is active, so that a dialog opened next does
     // not lose the activation to it afterwards.
-    bool show()
-    {
-        window->show();
-        window->activateWindow();
-        // Activation itself, not only the platform's word: Qt's Wayland plugin cannot ask
-        // for it, and qWaitForWindowActive there waits only until the window is exposed,
-        // while the compositor's keyboard focus, and with it the shortcuts, comes later.
-        return QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); });
-    }
+    bool show() { return showActive(*window); }
 
     TFr *cellShowing(int number) const
     {
