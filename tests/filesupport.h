@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Reading and writing whole files in test fixtures.
+// Reading and writing whole files in test fixtures, and the faults a kept file meets.
 #pragma once
+
+#include "testsupport.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,6 +69,63 @@ public:
 
 private:
     int m_reader = -1;
+    bool m_made = false;
+};
+
+// The rows of the things NotARegularFile puts at a path, "kind" naming each.
+inline void notARegularFileRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("directory") << QStringLiteral("directory");
+    QTest::newRow("fifo") << QStringLiteral("fifo");
+    QTest::newRow("device") << QStringLiteral("device");
+}
+
+// The rows of the faults an append to a kept file must report: something other than a
+// regular file at its path, and a disk that fills part way through the line.
+inline void appendFaultRows()
+{
+    notARegularFileRows();
+    QTest::newRow("disk full") << QStringLiteral("disk full");
+}
+
+// A fault of one of appendFaultRows' kinds at a path, for as long as it lives. For "disk
+// full", the first append writes the file's earlier line, and only part of the next one
+// then finds room.
+class AppendFault
+{
+public:
+    template <typename FirstAppend>
+    AppendFault(const QString &path, const QString &kind, FirstAppend firstAppend)
+        : m_taken(path, kind), m_diskFull(kind == QLatin1String("disk full"))
+    {
+        if (!m_diskFull) {
+            m_made = m_taken.made();
+            return;
+        }
+        firstAppend();
+        m_full.emplace(rlim_t(QFileInfo(path).size() + 10));
+        m_made = m_full->active();
+    }
+
+    bool made() const { return m_made; }
+    bool diskFull() const { return m_diskFull; }
+    // False when something was written into the FIFO.
+    bool pipeStayedEmpty() const { return m_taken.pipeStayedEmpty(); }
+
+    // The message of the Error that append throws, a null string when it throws none; the
+    // disk has room again afterwards, for the checks of what the file holds.
+    template <typename Append> QString errorFrom(Append append)
+    {
+        const QString error = testing::errorFrom(append);
+        m_full.reset();
+        return error;
+    }
+
+private:
+    NotARegularFile m_taken;
+    bool m_diskFull;
+    std::optional<FileSizeLimit> m_full;
     bool m_made = false;
 };
 

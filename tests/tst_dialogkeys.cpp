@@ -16,17 +16,12 @@
 #include <QMenuBar>
 
 using zorkan::testing::ErrorBoxCatcher;
+using zorkan::testing::numberBoxes;
+using zorkan::testing::showActive;
+using zorkan::testing::showWithOtherLayout;
 using zorkan::testing::WindowFixture;
 
 namespace {
-
-bool showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    // Activation itself: on Wayland qWaitForWindowActive waits only for the exposure.
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
 
 // Presses each key of a list such as "Ctrl+A 5 0", in order; a single character is typed.
 void pressKeys(QWidget *widget, const QString &keys)
@@ -183,6 +178,40 @@ private slots:
         QCOMPARE(QApplication::activePopupWidget(), nullptr);
         QVERIFY(!dialog.ComboBox1->view()->isVisible());
         QCOMPARE(dialog.ComboBox1->currentText(), QStringLiteral("6:4"));
+    }
+
+    // A click on the layout box moved the focus out of a box the error box then reported:
+    // the click is lost and opens no list.
+    void layoutListStaysShutAfterAnError_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("width") << 1 << "4x";
+        QTest::newRow("columns") << 3 << "5 5";
+        QTest::newRow("rows") << 4 << "x";
+    }
+    void layoutListStaysShutAfterAnError()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, text);
+        WindowFixture fixture;
+        TForm3 dialog(*fixture.window);
+        QVERIFY(showWithOtherLayout(dialog));
+        QLineEdit *edit = numberBoxes(dialog)[box - 1];
+        edit->setFocus();
+        edit->setText(text);
+        const QPoint arrow(dialog.ComboBox1->width() - 6, dialog.ComboBox1->height() / 2);
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        QTest::mouseClick(dialog.ComboBox1, Qt::LeftButton, {}, arrow);
+        QCOMPARE(errors.text, QStringLiteral("'%1' is not a valid integer value.").arg(text));
+        QTest::qWait(50);
+        QVERIFY(!dialog.ComboBox1->view()->isVisible());
+        // The next click is an ordinary one.
+        edit->setText(QStringLiteral("5"));
+        QTest::mouseClick(dialog.ComboBox1, Qt::LeftButton, {}, arrow);
+        QTRY_VERIFY(dialog.ComboBox1->view()->isVisible());
+        dialog.ComboBox1->hidePopup();
     }
 
     // The menu bar without a mouse: F10 or a lone Alt lights its first item, the arrows

@@ -2,6 +2,7 @@
 // The settings dialog, the new-record dialog and the About box, driven like a player.
 #include "record/recordformat.h"
 #include "testregistry.h"
+#include "testsupport.h"
 #include "ui/Options.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -9,24 +10,26 @@
 
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTemporaryDir>
+
+#include <memory>
 
 using zorkan::testing::ErrorBoxCatcher;
+using zorkan::testing::FileSizeLimit;
+using zorkan::testing::numberBoxes;
+using zorkan::testing::showActive;
+using zorkan::testing::showWithOtherLayout;
 using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
 namespace {
-
-bool showActive(QWidget &window)
-{
-    window.show();
-    window.activateWindow();
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
 
 // The record and settings the file holds now.
 zorkan::Board storedRecord(const QString &path)
@@ -101,10 +104,8 @@ private slots:
         QFETCH(int, box);
         WindowFixture fixture;
         TForm3 dialog(*fixture.window);
-        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
-        QVERIFY(showActive(dialog));
-        QLineEdit *edit =
-            QList<QLineEdit *>{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4}[box - 1];
+        QVERIFY(showWithOtherLayout(dialog));
+        QLineEdit *edit = numberBoxes(dialog)[box - 1];
         edit->setFocus();
         edit->clear();
         typeText(edit, QStringLiteral("a1-b2 .ж3"));
@@ -214,7 +215,7 @@ private slots:
         TForm1 &form = *fixture.window;
         TForm3 dialog(form);
         QVERIFY(showActive(dialog));
-        const QList<QLineEdit *> boxes{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4};
+        const QList<QLineEdit *> boxes = numberBoxes(dialog);
         for (int k = 0; k < boxes.size(); ++k)
             boxes[k]->setText(typed[k]);
         dialog.Button1Click();
@@ -261,8 +262,7 @@ private slots:
         QFETCH(QString, kept);
         WindowFixture fixture;
         TForm3 dialog(*fixture.window);
-        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
-        QVERIFY(showActive(dialog));
+        QVERIFY(showWithOtherLayout(dialog));
         QLineEdit *box = rows ? dialog.Edit4 : dialog.Edit3;
         box->setFocus();
         box->setText(typed);
@@ -379,6 +379,35 @@ private slots:
         QCOMPARE(form.Cells[1]->P->size(), QSize(40, 40));
     }
 
+    // Применить during a game builds a blank board: the game ends, its clock stops, and
+    // clicks on the new board write nothing to the history.
+    void applyDuringAGameEndsIt_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("same board") << "6:4";
+        QTest::newRow("new board") << "5:5";
+    }
+    void applyDuringAGameEndsIt()
+    {
+        QFETCH(QString, layout);
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        fixture.clickStart();
+        fixture.click(fixture.cellShowing(1));
+        QVERIFY(form.Timer1->isActive());
+        TForm3 settings(form);
+        settings.ComboBox1->setCurrentText(layout);
+        settings.Button1->click();
+        QVERIFY(!form.Timer1->isActive());
+        const QString time = form.Edit1->text();
+        for (int k = 1; k <= form.game().CellCount; ++k)
+            fixture.click(form.Cells[k]);
+        QVERIFY(!form.Timer1->isActive());
+        QCOMPARE(form.Edit1->text(), time);
+        QVERIFY(!QFile::exists(fixture.historyFile));
+    }
+
     void failedApplyChangesNothing_data()
     {
         QTest::addColumn<int>("box");
@@ -401,9 +430,8 @@ private slots:
         TForm1 &form = *fixture.window;
         const QList<QPointer<TFr>> oldCells = cellsOf(form);
         TForm3 dialog(form);
-        dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
-        QVERIFY(showActive(dialog));
-        const QList<QLineEdit *> boxes{dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4};
+        QVERIFY(showWithOtherLayout(dialog));
+        const QList<QLineEdit *> boxes = numberBoxes(dialog);
         QStringList typed{"1500", "50", "7", "11"};
         typed[box - 1] = text;
         for (int k = 0; k < boxes.size(); ++k)
@@ -424,6 +452,76 @@ private slots:
         QCOMPARE(cellsOf(form), oldCells);
         QCOMPARE(form.Cells[1]->P->width(), 85);
         QVERIFY(!QFile::exists(fixture.recordFile));
+    }
+
+    // The new board holds for the session, and the failure is shown once.
+    void settingsThatCannotBeStoredStillApply_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("folder at the record file's path") << "folder";
+        QTest::newRow("file where its folder should be") << "file";
+        QTest::newRow("full disk") << "full";
+    }
+    void settingsThatCannotBeStoredStillApply()
+    {
+        QFETCH(QString, fault);
+        // Wayland's window buffers are shared-memory files: the file size limit that stands
+        // in for a full disk would stop the drawing, not only the record file.
+        if (fault == QLatin1String("full") &&
+            QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            QSKIP("A file size limit also stops Wayland's window buffers");
+        WindowFixture fixture;
+        TForm1 &form = *fixture.window;
+        const QString folder = QFileInfo(fixture.recordFile).absolutePath();
+        if (fault == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(fixture.recordFile));
+        } else if (fault == QLatin1String("file")) {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QTemporaryDir historyFolder;
+        form.setHistoryFile(historyFolder.filePath(QStringLiteral("history.csv")));
+        // No new-record dialog at the end of the game.
+        form.game().RecordTime = QStringLiteral("-1");
+        QVERIFY(fixture.show());
+
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.ComboBox1->setCurrentText(QStringLiteral("5:5"));
+        ErrorBoxCatcher errors;
+        errors.expectOne();
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            if (fault == QLatin1String("full")) {
+                limit = std::make_unique<FileSizeLimit>(0);
+                QVERIFY(limit->active());
+            }
+            QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        QCOMPARE(errors.seen, 1);
+        QVERIFY(!errors.text.isEmpty());
+        QVERIFY(!dialog.isVisible());
+
+        // Board, window and fields agree.
+        const zorkan::Game &game = form.game();
+        QCOMPARE(game.Columns, 5);
+        QCOMPARE(game.Rows, 5);
+        QCOMPARE(game.CellCount, 25);
+        QCOMPARE(form.MP->findChildren<TFr *>(Qt::FindDirectChildrenOnly).size(), 25);
+        for (int k = 1; k <= 25; ++k)
+            QCOMPARE(form.Cells[k]->pos(), QPoint((k - 1) % 5 * 85 + 1, (k - 1) / 5 * 85 + 1));
+        QCOMPARE(form.MP->size(), QSize(5 * 85 + 2, 5 * 85 + 2));
+        QTRY_COMPARE(form.centralWidget()->width(), form.MP->width());
+        QCOMPARE(form.Edit1->geometry().right(), form.MP->width() - 3);
+
+        fixture.clickStart();
+        fixture.playToTheEnd();
+        QCOMPARE(form.Label1->text(), QStringLiteral("25"));
+        QFile history(form.historyFile());
+        QVERIFY(history.open(QIODevice::ReadOnly));
+        const QList<QByteArray> fields = history.readAll().split('\n').value(1).split(',');
+        QCOMPARE(fields.mid(1, 2), (QList<QByteArray>{"5", "5"}));
     }
 
     void cellHeightNeverDropsBelowThirty()
@@ -595,6 +693,58 @@ private slots:
         QVERIFY(!QFile::exists(fixture.recordFile));
         QCOMPARE(form.game().RecordTime, QStringLiteral("12.3"));
         QCOMPARE(form.statusText(), QStringLiteral("Рекорд не установлен"));
+    }
+
+    // Cancelled, the new record is not stored, but the game holds it: the status line
+    // says so, credited to no one, as nobody typed a name for it. A later Применить
+    // stores every field, this record among them.
+    void cancelledRecordIsShownAsHeld_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<bool>("titleBar");
+        QTest::newRow("no record stored, Отмена") << "" << false;
+        QTest::newRow("Маша's record, title bar") << "Маша" << true;
+    }
+    void cancelledRecordIsShownAsHeld()
+    {
+        QFETCH(QString, holder);
+        QFETCH(bool, titleBar);
+        WindowFixture fixture;
+        if (!holder.isEmpty()) {
+            fixture.window->game().RecordName = holder;
+            fixture.window->game().RecordTime = QStringLiteral("150");
+            fixture.window->SaveRecord();
+            fixture.open(1024);
+        }
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        const QByteArray stored = [&] {
+            QFile file(fixture.recordFile);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        whenModalOpens<TForm4>([titleBar](TForm4 *dialog) {
+            if (titleBar)
+                dialog->close();
+            else
+                dialog->Button2->click();
+        });
+        fixture.clickStart();
+        fixture.tickByHand(12);
+        // Running, but with no tick before the end.
+        form.Timer1->start(60000);
+        fixture.playToTheEnd();
+        QCOMPARE(form.game().RecordTime, QStringLiteral("1.2"));
+        QCOMPARE(form.statusText(), QStringLiteral("Рекорд: Аноним  1.2 сек."));
+        QFile file(fixture.recordFile);
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), stored);
+        file.close();
+        TForm3 settings(form);
+        settings.Button1->click();
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        zorkan::Board held;
+        zorkan::decodeRecord(file.readAll(), held);
+        QCOMPARE(held.RecordName, QStringLiteral("Аноним"));
+        QCOMPARE(held.RecordTime, QStringLiteral("1.2"));
     }
 
     // What the file cannot hold is left out of what is typed or pasted, the rest kept,

@@ -15,6 +15,7 @@
 #include <QTest>
 
 using zorkan::FlashProbe;
+using zorkan::testing::AppendFault;
 using zorkan::testing::EightReversals;
 using zorkan::testing::fileContents;
 using zorkan::testing::FileHeader;
@@ -134,25 +135,19 @@ private slots:
         QVERIFY(fileContents(path).endsWith("Бор\n" + givesUpLine()));
     }
 
-    void somethingElseInThePlaceIsRefused_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("directory") << "directory";
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("device") << "device";
-    }
+    void somethingElseInThePlaceIsRefused_data() { zorkan::testing::notARegularFileRows(); }
     void somethingElseInThePlaceIsRefused()
     {
         QFETCH(QString, kind);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("probes.csv"));
-        const zorkan::testing::NotARegularFile thing(path, kind);
-        QVERIFY(thing.made());
-        const QString error = zorkan::testing::errorFrom(
+        AppendFault fault(path, kind, [] {});
+        QVERIFY(fault.made());
+        const QString error = fault.errorFrom(
             [&] { zorkan::appendFlashProbe(path, flashProbe("Анна", GivesUp, GivesUp, GivesUp)); });
         QVERIFY2(error.startsWith(QStringLiteral("Не удалось записать пробу в файл")),
                  qPrintable(error));
-        QVERIFY(thing.pipeStayedEmpty());
+        QVERIFY(fault.pipeStayedEmpty());
         QVERIFY(!zorkan::readFlashProbes(path).opened || kind == QLatin1String("device"));
     }
 };

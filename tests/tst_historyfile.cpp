@@ -8,24 +8,21 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using zorkan::HistoryEntry;
 
 Q_DECLARE_METATYPE(HistoryEntry)
+using zorkan::testing::AppendFault;
 using zorkan::testing::EnvironmentOverride;
 using zorkan::testing::errorFrom;
 using zorkan::testing::FileSizeLimit;
 
 using zorkan::testing::fileContents;
-using zorkan::testing::NotARegularFile;
 using zorkan::testing::writeFile;
 
 namespace {
@@ -130,37 +127,20 @@ private slots:
     // Something other than a regular file at the path takes no game: a FIFO or /dev/null
     // would swallow every finished game without a word. A full disk fails part way
     // through the write, and the earlier games stay readable.
-    void appendFailureIsAnError_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("directory") << "directory";
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("device") << "device";
-        QTest::newRow("disk full") << "disk full";
-    }
+    void appendFailureIsAnError_data() { zorkan::testing::appendFaultRows(); }
     void appendFailureIsAnError()
     {
         QFETCH(QString, kind);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("history.csv"));
-        std::vector<HistoryEntry> earlier;
-        std::optional<FileSizeLimit> full;
-        const NotARegularFile taken(path, kind);
-        if (kind == QLatin1String("disk full")) {
-            zorkan::appendFinishedGame(path, gameOfTenths(5));
-            earlier.push_back(gameOfTenths(5));
-            // Room for part of the next line only.
-            full.emplace(rlim_t(QFileInfo(path).size() + 10));
-            QVERIFY(full->active());
-        } else {
-            QVERIFY(taken.made());
-        }
-        const QString error = errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); });
-        full.reset();
-        QVERIFY2(taken.pipeStayedEmpty(), "the game went into the pipe");
+        AppendFault fault(path, kind, [&] { zorkan::appendFinishedGame(path, gameOfTenths(5)); });
+        QVERIFY(fault.made());
+        const QString error =
+            fault.errorFrom([&] { zorkan::appendFinishedGame(path, gameOfTenths(1)); });
+        QVERIFY2(fault.pipeStayedEmpty(), "the game went into the pipe");
         QCOMPARE(error, QStringLiteral("Не удалось записать игру в историю %1").arg(path));
-        if (kind == QLatin1String("disk full"))
-            QCOMPARE(zorkan::readHistory(path).games, earlier);
+        if (fault.diskFull())
+            QCOMPARE(zorkan::readHistory(path).games, std::vector<HistoryEntry>{gameOfTenths(5)});
     }
 
     // The message keeps the path's start and its end, at most 60 characters of it.

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The main window: its layout, a whole game played with the mouse, and its failures.
 #include "filesupport.h"
-#include "game/errors.h"
 #include "game/numbertext.h"
 #include "history/historyfile.h"
 #include "history/historyformat.h"
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/Unit4.h"
-#include "ui/common/errorbox.h"
 #include "ui/common/screenplacement.h"
 #include "ui/mainwindow/exercisemenu.h"
 #include "widgetsupport.h"
@@ -637,64 +635,48 @@ private slots:
                  QFontMetrics(label->font()).horizontalAdvance(status) + 2 * label->margin());
     }
 
-    void errorBoxShowsMarkupAsText()
+    // A long record holder's name, or a long exercise's title on a narrow board, gives way
+    // with "…"; what precedes it and the time always show whole; the whole text is the
+    // tooltip.
+    void statusLineShowsTheTimeWhole_data()
     {
-        const QString message = QStringLiteral("'<b>4</b>  &amp;' is not a valid integer value");
-        QMessageBox *box = zorkan::createErrorBox(nullptr, message);
-        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
-        QVERIFY(label);
-        QCOMPARE(label->text(), message + QLatin1Char('.'));
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-        delete box;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("name of 32,767 characters")
+            << QString(32767, QChar(0x42F)) << 0 << "  12.6 сек.";
+        QTest::newRow("name of words")
+            << QStringLiteral("Иван Петрович ").repeated(20) << 0 << "  12.6 сек.";
+        // The exercise's title gives way; its board size and time stay.
+        QTest::newRow("red-black with every switch on 3 × 3 cells of 30")
+            << QString() << 1 << "», 3 × 3): ещё нет";
     }
-
-    // A 40 KB line of a broken file once made a box taller than the screen, OK below it.
-    // whole: the box shows all of the message, else its start and "…"; either way only
-    // with places to wrap added, never inside a character.
-    void errorBoxFitsASmallScreen_data()
+    void statusLineShowsTheTimeWhole()
     {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("whole");
-        const QString huge(40 * 1024, QLatin1Char('7'));
-        QTest::newRow("integer of 40 KB") << zorkan::Error::invalidInteger(huge).message() << true;
-        QTest::newRow("time of 40 KB") << zorkan::Error::invalidFloat(huge).message() << true;
-        QTest::newRow("path of 40 KB")
-            << zorkan::Error::cannotOpenFile(QStringLiteral("/tmp/") + huge).message() << true;
-        // A quoted value's line breaks are shown as one line, so its explanation shows whole.
-        QTest::newRow("line breaks")
-            << zorkan::Error::invalidInteger(QString(200, QLatin1Char('\n'))).message() << true;
-        QTest::newRow("unbroken message of 40 KB") << huge << false;
-        QTest::newRow("words of 40 KB") << QStringLiteral("слово ").repeated(7000) << false;
-        QTest::newRow("lines of 40 KB") << QStringLiteral("строка\n").repeated(6000) << false;
-        QTest::newRow("ten lines")
-            << QStringList(10, QStringLiteral("строка")).join(QLatin1Char('\n')) << true;
-        QTest::newRow("smileys of 40 KB")
-            << QStringLiteral("7") + QStringLiteral("\U0001F642").repeated(10000) << false;
-    }
-    void errorBoxFitsASmallScreen()
-    {
-        QFETCH(QString, message);
-        QFETCH(bool, whole);
-        QMessageBox *box = zorkan::createErrorBox(nullptr, message);
-        box->show();
-        QVERIFY(QTest::qWaitForWindowExposed(box));
-        const QSize size = box->frameGeometry().size();
-        const QString shown = box->text();
-        delete box;
-        QVERIFY2(size.width() <= 640 && size.height() <= 480,
-                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
-        const QString report = zorkan::errorReportText(message);
-        const QString unwrapped = QString(shown).remove(QChar(0x200B));
-        if (whole) {
-            QCOMPARE(unwrapped, report);
+        QFETCH(QString, name);
+        QFETCH(int, exercise);
+        QFETCH(QString, time);
+        WindowFixture fixture;
+        if (exercise) {
+            fixture.openOnBoard(30, 30, 3, 3);
+            fixture.window->setSettingsFile(fixture.folder.filePath(QStringLiteral("z.conf")));
+            fixture.window->chooseExercise({zorkan::ExerciseKind::RedBlack, true, true, true});
         } else {
-            QVERIFY(unwrapped.endsWith(QChar(0x2026)));
-            QVERIFY(report.startsWith(unwrapped.chopped(1)));
+            fixture.window->game().RecordName = name;
+            fixture.window->game().RecordTime = QStringLiteral("12.6");
+            fixture.window->SaveRecord();
         }
-        for (qsizetype i = 0; i < shown.size(); ++i) {
-            if (shown[i].isLowSurrogate())
-                QVERIFY2(i > 0 && shown[i - 1].isHighSurrogate(), qPrintable(QString::number(i)));
-        }
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        const auto *label = form.StatusBar1->findChild<QLabel *>();
+        const QString full = form.statusText();
+        QVERIFY(full.endsWith(time));
+        QCOMPARE(label->toolTip(), full);
+        QTRY_VERIFY(label->text().endsWith(QChar(0x2026) + time));
+        QVERIFY(label->text().startsWith(full.left(full.indexOf(QLatin1Char(' ')) + 1)));
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+                label->contentsRect().width());
+        QVERIFY(label->width() <= form.StatusBar1->width());
     }
 
     // The clock once froze at its first tick under locales with digits of their own.
@@ -767,15 +749,6 @@ private slots:
         QCOMPARE(dialogs.opened, 0);
         QCOMPARE(form.game().RecordTime, record);
         QVERIFY(!form.Cells[1]->P->text().isEmpty());
-    }
-
-    void errorBoxShowsTheMessageWithAFullStop()
-    {
-        ErrorBoxCatcher errors;
-        errors.expectOne();
-        zorkan::showError(nullptr, QStringLiteral("Cannot open file /x/mem.cfg"));
-        QCOMPARE(errors.title, QStringLiteral("Кривель"));
-        QCOMPARE(errors.text, QStringLiteral("Cannot open file /x/mem.cfg."));
     }
 };
 

@@ -160,13 +160,7 @@ private slots:
     }
 
     // Something other than a file in its place is left alone, and said so.
-    void editsLeaveWhatIsNoFileAlone_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("directory") << "directory";
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("device") << "device";
-    }
+    void editsLeaveWhatIsNoFileAlone_data() { zorkan::testing::notARegularFileRows(); }
     void editsLeaveWhatIsNoFileAlone()
     {
         QFETCH(QString, kind);

@@ -12,20 +12,16 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <optional>
 #include <sys/stat.h>
 
 using zorkan::Probe;
+using zorkan::testing::AppendFault;
 using zorkan::testing::EnvironmentOverride;
-using zorkan::testing::errorFrom;
 using zorkan::testing::fileContents;
-using zorkan::testing::FileSizeLimit;
 using zorkan::testing::gorbovProbe;
-using zorkan::testing::NotARegularFile;
 using zorkan::testing::schulteProbe;
 using zorkan::testing::writeFile;
 
@@ -240,38 +236,22 @@ private slots:
 
     // Something other than a regular file takes no probe; a full disk fails part way
     // and the earlier probes stay readable.
-    void appendFailureIsAnError_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("directory") << "directory";
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("device") << "device";
-        QTest::newRow("disk full") << "disk full";
-    }
+    void appendFailureIsAnError_data() { zorkan::testing::appendFaultRows(); }
     void appendFailureIsAnError()
     {
         QFETCH(QString, kind);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("probes.csv"));
-        std::vector<Probe> earlier;
-        std::optional<FileSizeLimit> full;
-        const NotARegularFile taken(path, kind);
-        if (kind == QLatin1String("disk full")) {
-            earlier.push_back(gorbovProbe("Б", {300, 280, 805}, Finished));
-            zorkan::appendProbe(path, earlier.back());
-            full.emplace(rlim_t(QFileInfo(path).size() + 10));
-            QVERIFY(full->active());
-        } else {
-            QVERIFY(taken.made());
-        }
-        const QString error = errorFrom([&] {
+        const Probe earlier = gorbovProbe("Б", {300, 280, 805}, Finished);
+        AppendFault fault(path, kind, [&] { zorkan::appendProbe(path, earlier); });
+        QVERIFY(fault.made());
+        const QString error = fault.errorFrom([&] {
             zorkan::appendProbe(path, schulteProbe("А", {1, 2, 3, 4, 5}, Finished));
         });
-        full.reset();
-        QVERIFY2(taken.pipeStayedEmpty(), "the probe went into the pipe");
+        QVERIFY2(fault.pipeStayedEmpty(), "the probe went into the pipe");
         QCOMPARE(error, QStringLiteral("Не удалось записать пробу в файл %1").arg(path));
-        if (kind == QLatin1String("disk full"))
-            QCOMPARE(zorkan::readProbes(path).probes, earlier);
+        if (fault.diskFull())
+            QCOMPARE(zorkan::readProbes(path).probes, std::vector<Probe>{earlier});
     }
 
     void unreadableFileHoldsNoProbesNotOpened_data()

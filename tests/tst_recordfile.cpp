@@ -6,6 +6,7 @@
 #include "game/errors.h"
 #include "record/recordfile.h"
 #include "record/recordformat.h"
+#include "recordsupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
 #include "waitlimits.h"
@@ -26,6 +27,7 @@
 #include <unistd.h>
 
 using namespace zorkan;
+using zorkan::testing::compareFields;
 using zorkan::testing::FakeView;
 
 using zorkan::testing::EnvironmentOverride;
@@ -45,18 +47,6 @@ Board defaultBoard(const QString &recordFile)
     Board board;
     board.setDefaults(1024, recordFile);
     return board;
-}
-
-void compareFields(const Board &actual, const Board &expected)
-{
-    QCOMPARE(actual.RecordFile, expected.RecordFile);
-    QCOMPARE(actual.RecordName, expected.RecordName);
-    QCOMPARE(actual.RecordTime, expected.RecordTime);
-    QCOMPARE(actual.CellWidth, expected.CellWidth);
-    QCOMPARE(actual.CellHeight, expected.CellHeight);
-    QCOMPARE(actual.Columns, expected.Columns);
-    QCOMPARE(actual.Rows, expected.Rows);
-    QCOMPARE(actual.CellCount, expected.CellCount);
 }
 
 // A bound Unix socket: it exists and is no directory, yet even root cannot open it.

@@ -4,6 +4,7 @@
 #include "game/board.h"
 #include "game/errors.h"
 #include "record/recordformat.h"
+#include "recordsupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
 
@@ -14,8 +15,10 @@
 
 using namespace zorkan;
 
+using zorkan::testing::compareFields;
 using zorkan::testing::errorFrom;
 using zorkan::testing::fileFromPlainText;
+using zorkan::testing::withRecordFields;
 
 namespace {
 
@@ -125,25 +128,15 @@ void TestRecordFormat::writeThenReadKeepsEveryField()
     QFETCH(int, columns);
     QFETCH(int, rows);
 
-    Board written;
-    written.RecordName = name;
-    written.RecordTime = time;
-    written.CellWidth = width;
-    written.CellHeight = height;
-    written.Columns = columns;
-    written.Rows = rows;
+    const Board written = withRecordFields(Board(), name, time, width, height, columns, rows);
     const QByteArray bytes = encodeRecord(written);
     QVERIFY(bytes.endsWith("\r\n"));
 
     Board read = sentinelBoard();
     decodeRecord(bytes, read);
-    QCOMPARE(read.RecordName, name);
-    QCOMPARE(read.RecordTime, time);
-    QCOMPARE(read.CellWidth, width);
-    QCOMPARE(read.CellHeight, height);
-    QCOMPARE(read.Columns, columns);
-    QCOMPARE(read.Rows, rows);
-    QCOMPARE(read.CellCount, rows * columns);
+    Board expected = written;
+    expected.CellCount = rows * columns;
+    compareFields(read, expected);
 }
 
 // Hand-scrambled files: every Windows-1251 byte plus 51, each line ending in "@=" (the
@@ -198,23 +191,15 @@ void TestRecordFormat::fileBytesMatchHandWrittenFixture()
     if (fromDefaults) {
         board.setDefaults(1024, QStringLiteral("/nowhere/mem.cfg"));
     } else {
-        board.RecordName = name;
-        board.RecordTime = time;
-        board.CellWidth = width;
-        board.CellHeight = height;
-        board.Columns = columns;
-        board.Rows = rows;
+        board = withRecordFields(board, name, time, width, height, columns, rows);
     }
     QCOMPARE(encodeRecord(board).toHex(' '), fileBytes.toHex(' '));
 
     Board read = sentinelBoard();
     decodeRecord(fileBytes, read);
-    QCOMPARE(read.RecordName, name);
-    QCOMPARE(read.RecordTime, time);
-    QCOMPARE(read.CellWidth, width);
-    QCOMPARE(read.CellHeight, height);
-    QCOMPARE(read.Columns, columns);
-    QCOMPARE(read.Rows, rows);
+    Board expected = withRecordFields(sentinelBoard(), name, time, width, height, columns, rows);
+    expected.CellCount = rows * columns;
+    compareFields(read, expected);
 }
 
 // The Arabic decimal separator has no Windows-1251 byte: such a time is stored with ".",
@@ -360,14 +345,9 @@ void TestRecordFormat::readErrorKeepsFieldsReadBefore()
 
     Board board = sentinelBoard();
     QCOMPARE(errorFrom([&] { decodeRecord(fileBytes, board); }), message);
-    QCOMPARE(board.RecordName, name);
-    QCOMPARE(board.RecordTime, time);
-    QCOMPARE(board.CellWidth, width);
-    QCOMPARE(board.CellHeight, height);
-    QCOMPARE(board.Columns, columns);
-    QCOMPARE(board.Rows, rows);
-    // Only a complete read recomputes the cell count.
-    QCOMPARE(board.CellCount, sentinelBoard().CellCount);
+    // Only a complete read recomputes the cell count: the sentinel's stays.
+    compareFields(board,
+                  withRecordFields(sentinelBoard(), name, time, width, height, columns, rows));
 }
 
 void TestRecordFormat::sizesAreClampedOnReading_data()
@@ -399,11 +379,10 @@ void TestRecordFormat::sizesAreClampedOnReading()
 
     Board board = sentinelBoard();
     decodeRecord(fileFromPlainText(QStringLiteral("Вася\r\n12\r\n") + sizes + "\r\n"), board);
-    QCOMPARE(board.CellWidth, width);
-    QCOMPARE(board.CellHeight, height);
-    QCOMPARE(board.Columns, columns);
-    QCOMPARE(board.Rows, rows);
-    QCOMPARE(board.CellCount, rows * columns);
+    Board expected = withRecordFields(sentinelBoard(), QStringLiteral("Вася"), QStringLiteral("12"),
+                                      width, height, columns, rows);
+    expected.CellCount = rows * columns;
+    compareFields(board, expected);
 }
 
 // Read through the cell width, whose range 30..1000 leaves room to tell the forms apart.

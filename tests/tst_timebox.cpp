@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The time box looks exactly like a QLineEdit, whichever way it paints.
+// The time box looks exactly like a QLineEdit, whichever way it paints, and shows a long
+// time whole.
 #include "testregistry.h"
 #include "ui/common/fonts.h"
 #include "ui/mainwindow/timebox.h"
@@ -58,6 +59,23 @@ struct SideBySide
         reference->setText(text);
     }
 };
+
+// The runs of neighbouring columns of image, inside a rectangle, that hold dark pixels:
+// one run for each separate stroke of ink.
+int inkRuns(const QImage &image, const QRect &inside)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        bool ink = false;
+        for (int y = inside.top(); y <= inside.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 160;
+        if (ink && !inRun)
+            ++runs;
+        inRun = ink;
+    }
+    return runs;
+}
 
 } // namespace
 
@@ -212,6 +230,34 @@ private slots:
         const QImage drawn = form.Edit1->grab().toImage();
         QVERIFY(static_cast<TimeBox *>(form.Edit1)->lastPaintUsedFramePicture());
         QCOMPARE(drawn, reference->grab().toImage());
+    }
+
+    // The time box is as wide as a cell: a long time is drawn whole, every stroke of it.
+    void clockShowsALongTimeWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("40 x 80") << 40 << 80 << "1111.1";
+        QTest::newRow("30 x 30") << 30 << 30 << "11111.1";
+        QTest::newRow("85 x 85, fits") << 85 << 85 << "111.1";
+        QTest::newRow("85 x 85, too long") << 85 << 85 << "11111111.1";
+    }
+    void clockShowsALongTimeWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QString, time);
+        WindowFixture fixture;
+        fixture.openOnBoard(width, height, 6, 4);
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        // Across the middle of the line, each one is a stroke of its own; the point is lower.
+        form.Edit1->setText(time);
+        const QImage drawn = form.Edit1->grab().toImage();
+        const QRect contents = form.Edit1->contentsRect();
+        const QRect middle(contents.left(), contents.center().y() - 1, contents.width(), 3);
+        QCOMPARE(inkRuns(drawn, middle), int(time.count(QLatin1Char('1'))));
     }
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window at every board size: never narrower than its menu bar, its top strip
-// and its status line need, a narrower board centred under them, the indicator readable.
+// and its status line need, a narrower board centred under them, the indicator readable
+// and in sight after the board shrinks.
 #include "testregistry.h"
 #include "widgetsupport.h"
 
@@ -12,6 +13,7 @@
 #include <QStatusBar>
 #include <QToolButton>
 
+using zorkan::testing::showActive;
 using zorkan::testing::WindowFixture;
 
 namespace {
@@ -84,6 +86,46 @@ private slots:
         QLabel *status = statusLabel(form);
         QVERIFY(status->text().endsWith(QStringLiteral("  99 сек.")));
         QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->width());
+    }
+
+    // The indicator, centred by its width on the board before, must not stay under START.
+    void indicatorIsInSightAfterTheBoardShrinks_data()
+    {
+        QTest::addColumn<int>("fromCell");
+        QTest::addColumn<int>("toCell");
+        QTest::newRow("1000 to 85 pixels") << 1000 << 85;
+        QTest::newRow("500 to 60 pixels") << 500 << 60;
+        QTest::newRow("250 to 85 pixels") << 250 << 85;
+    }
+    void indicatorIsInSightAfterTheBoardShrinks()
+    {
+        QFETCH(int, fromCell);
+        QFETCH(int, toCell);
+        WindowFixture fixture;
+        fixture.openOnBoard(fromCell, fromCell, 6, 4);
+        TForm1 &form = *fixture.window;
+        QVERIFY(fixture.show());
+        TForm3 dialog(form);
+        QVERIFY(showActive(dialog));
+        dialog.Edit1->setText(QString::number(toCell));
+        dialog.Edit2->setText(QString::number(toCell));
+        QTest::mouseClick(dialog.Button1, Qt::LeftButton);
+        QCOMPARE(form.Cells[1]->P->width(), toCell);
+        // After Apply, which stores the record and reads it back: no new-record dialog at
+        // the end of the game.
+        form.game().RecordTime = QStringLiteral("-1");
+
+        fixture.clickStart();
+        const auto inSight = [&form] {
+            const QRect shown = form.Label1->geometry();
+            return !shown.intersects(form.Button1->geometry()) &&
+                   !shown.intersects(form.Edit1->geometry()) && shown.left() >= 0 &&
+                   shown.right() < form.Panel1->width();
+        };
+        QVERIFY(inSight());
+        fixture.playToTheEnd();
+        QCOMPARE(form.Label1->text(), QStringLiteral("24"));
+        QVERIFY(inSight());
     }
 
     // An exercise's longer line widens the window as far as its time needs, the

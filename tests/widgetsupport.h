@@ -2,16 +2,20 @@
 // Helpers for tests that drive the real windows.
 #pragma once
 
+#include "ui/Options.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit4.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -21,6 +25,32 @@
 #include <functional>
 
 namespace zorkan::testing {
+
+// Shows a window and waits until it is active, so that what the test types or clicks next
+// reaches it. Activation itself, not only the platform's word: Qt's Wayland plugin cannot
+// ask for it, and qWaitForWindowActive there waits only until the window is exposed, while
+// the compositor's keyboard focus, and with it the shortcuts, comes later.
+inline bool showActive(QWidget &window)
+{
+    window.show();
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
+// The settings dialog's number boxes in the form's order: the cells' width and height,
+// the columns, the rows.
+inline QList<QLineEdit *> numberBoxes(const TForm3 &dialog)
+{
+    return {dialog.Edit1, dialog.Edit2, dialog.Edit3, dialog.Edit4};
+}
+
+// Shows the settings dialog with "Другое" chosen, so that every number box takes typing,
+// and waits until it is active.
+inline bool showWithOtherLayout(TForm3 &dialog)
+{
+    dialog.ComboBox1->setCurrentText(QStringLiteral("Другое"));
+    return showActive(dialog);
+}
 
 // Closes and counts every new-record dialog that opens while it lives.
 class NewRecordDialogCounter : public QObject
@@ -90,8 +120,6 @@ struct ErrorBoxCatcher
     }
 };
 
-// Types text into a widget one key at a time, any alphabet (QTest::keyClicks knows
-// only ASCII).
 // Chooses path in a file dialog and accepts it, as a player who types its name would.
 // The dialog lists its folder on a thread of its own and then selects what it was opened
 // with; on a busy machine that comes late, after a name chosen at once, so the choice is
@@ -121,6 +149,8 @@ inline bool chooseFile(QFileDialog *dialog, const QString &path)
     return false;
 }
 
+// Types text into a widget one key at a time, any alphabet (QTest::keyClicks knows
+// only ASCII).
 inline void typeText(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {
@@ -164,15 +194,7 @@ struct WindowFixture
 
     // Shows the window and waits until it is active, so that a dialog opened next does
     // not lose the activation to it afterwards.
-    bool show()
-    {
-        window->show();
-        window->activateWindow();
-        // Activation itself, not only the platform's word: Qt's Wayland plugin cannot ask
-        // for it, and qWaitForWindowActive there waits only until the window is exposed,
-        // while the compositor's keyboard focus, and with it the shortcuts, comes later.
-        return QTest::qWaitFor([this] { return QApplication::activeWindow() == window.get(); });
-    }
+    bool show() { return showActive(*window); }
 
     TFr *cellShowing(int number) const
     {
