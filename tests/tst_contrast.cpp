@@ -9,7 +9,7 @@
 #include "ui/Unit4.h"
 #include "ui/common/appearance.h"
 #include "ui/mainwindow/aftergameword.h"
-#include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/fixationdot.h"
 #include "ui/probe/probeboard.h"
 #include "ui/probe/probechart.h"
 #include "ui/probe/probewindow.h"

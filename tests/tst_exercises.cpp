@@ -7,6 +7,7 @@
 #include "testregistry.h"
 #include "ui/Unit4.h"
 #include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/fixationdot.h"
 #include "ui/statistics/statisticsdialog.h"
 #include "waitlimits.h"
 #include "widgetsupport.h"

@@ -18,6 +18,7 @@
 #include "ui/common/screenplacement.h"
 #include "ui/mainwindow/aftergameword.h"
 #include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/fixationdot.h"
 #include "ui/mainwindow/statuslabel.h"
 #include "ui/mainwindow/timebox.h"
 #include "ui/mainwindow/topstrip.h"
@@ -280,7 +281,7 @@ void TForm1::FormActivate()
                                              Cells[1]->P->contentsRect().width(), *MP);
     }
     MP->setFont(boardFont);
-    placeFixationDot();
+    fixationDot->place(m_game, m_game.exercise().kind);
 
     // START, the indicator and the time box grow with the cells. Where the compositor alone
     // places windows (Wayland), a strip wider or taller than the screen would leave the time

@@ -196,8 +196,6 @@ private:
     };
     void showExercise(ExerciseBest best);
     void showStatus();
-    // Puts the fixation dot in the board's centre, as a ring where that is an item's.
-    void placeFixationDot();
     // Sizes the board to its cells, up to what the screen allows (see the definition), with
     // a top strip stripHeight pixels high.
     void fitBoardOnScreen(int stripHeight);

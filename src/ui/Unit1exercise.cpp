@@ -13,14 +13,12 @@
 #include "ui/common/errorbox.h"
 #include "ui/mainwindow/aftergameword.h"
 #include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/fixationdot.h"
 #include "ui/mainwindow/statuslabel.h"
 #include "ui/mainwindow/topstrip.h"
 
 #include <QEvent>
 #include <QLabel>
-
-#include <algorithm>
-#include <cmath>
 
 void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 {
@@ -64,38 +62,6 @@ void TForm1::changeEvent(QEvent *event)
             afterGameWord->takeColours();
         },
         Qt::QueuedConnection);
-}
-
-void TForm1::placeFixationDot()
-{
-    // On a board of odd columns and rows the centre is the middle of a cell: a dot there
-    // would cover its item, so a ring goes around the widest item the board can show.
-    if (m_game.Columns % 2 == 0 || m_game.Rows % 2 == 0) {
-        fixationDot->place(m_game.CellHeight);
-        return;
-    }
-    // The items stand centred in their cell's label: measure each one's ink there.
-    const QFontMetricsF metrics(MP->font(), MP);
-    const double lineTop = (m_game.CellHeight - metrics.height()) / 2;
-    const QPointF centre(m_game.CellWidth / 2.0, m_game.CellHeight / 2.0);
-    double reach = 0;
-    std::vector<zorkan::Item> items =
-        zorkan::findingOrder(m_game.exercise().kind, m_game.CellCount);
-    // Letters on a board too large for them are about to give way to the numbers.
-    if (items.empty())
-        items = zorkan::findingOrder(zorkan::ExerciseKind::Classic, m_game.CellCount);
-    for (const zorkan::Item &item : items) {
-        const QRectF ink =
-            metrics.tightBoundingRect(item.label)
-                .translated((m_game.CellWidth - metrics.horizontalAdvance(item.label)) / 2,
-                            lineTop + metrics.ascent());
-        for (const QPointF corner :
-             {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
-            reach = std::max(reach, std::hypot(corner.x() - centre.x(), corner.y() - centre.y()));
-    }
-    // Clear of the ink by a few pixels, inside and out of the ring's line.
-    const int diameter = int(std::ceil(2 * reach)) + 10;
-    fixationDot->place(m_game.CellHeight, diameter);
 }
 
 void TForm1::showStatus()
@@ -159,7 +125,7 @@ void TForm1::showExercise(ExerciseBest best)
     N4->showBoard(m_game.CellCount);
     N4->showExercise(exercise);
     fixationDot->setVisible(exercise.dot);
-    placeFixationDot();
+    fixationDot->place(m_game, exercise.kind);
     if (best == ExerciseBest::ReadAgain)
         m_history.readBest(exercise, m_game.Columns, m_game.Rows);
     showStatus();

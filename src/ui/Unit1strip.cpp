@@ -8,7 +8,7 @@
 #include "game/numbertext.h"
 #include "ui/common/screenplacement.h"
 #include "ui/mainwindow/aftergameword.h"
-#include "ui/mainwindow/exercisemenu.h"
+#include "ui/mainwindow/fixationdot.h"
 #include "ui/mainwindow/statuslabel.h"
 #include "ui/mainwindow/topstrip.h"
 
@@ -78,7 +78,7 @@ void TForm1::fitBoardOnScreen(int stripHeight)
                                     .expandedTo(QSize(1, 1)));
     }
     MP->setFixedSize(shown);
-    placeFixationDot();
+    fixationDot->place(m_game, m_game.exercise().kind);
 }
 
 void TForm1::centreOnPrimaryScreen()

@@ -1,12 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "exercisemenu.h"
 
-#include "ui/common/appearance.h"
-
 #include <QActionGroup>
-#include <QPainter>
-
-#include <algorithm>
 
 using zorkan::Exercise;
 using zorkan::ExerciseKind;
@@ -99,43 +94,4 @@ Exercise ExerciseMenu::checkedExercise() const
     exercise.hide = hide->isChecked();
     exercise.shuffle = shuffle->isChecked();
     return exercise;
-}
-
-FixationDot::FixationDot(QWidget *board) : QWidget(board)
-{
-    setObjectName(QStringLiteral("fixationDot"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_TranslucentBackground);
-    hide();
-}
-
-void FixationDot::place(int cellHeight, int ringDiameter)
-{
-    m_ring = ringDiameter > 0;
-    // Small beside a number, yet found at once on large cells.
-    const int size = m_ring ? ringDiameter : std::clamp(cellHeight / 6, 6, 16);
-    const QWidget *board = parentWidget();
-    setGeometry(board->width() / 2 - size / 2, board->height() / 2 - size / 2, size, size);
-    raise();
-}
-
-void FixationDot::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    // Blue: neither the red nor the black of the numbers, nor the indicator's green; lighter
-    // on a dark board.
-    const QColor blue =
-        zorkan::readableOn(QColor(0, 70, 220), parentWidget()->palette().color(QPalette::Window),
-                           zorkan::MarkContrast);
-    if (m_ring) {
-        constexpr double Line = 2;
-        painter.setPen(QPen(blue, Line));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(QRectF(rect()).adjusted(Line / 2, Line / 2, -Line / 2, -Line / 2));
-        return;
-    }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(blue);
-    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

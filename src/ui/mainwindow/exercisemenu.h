@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The "Упражнение" menu and the fixation dot over the board.
+// The "Упражнение" menu.
 #pragma once
 
 #include "game/exercise.h"
 
 #include <QMenu>
-#include <QWidget>
 
 #include <functional>
 
@@ -39,24 +38,4 @@ public:
 
 private:
     QAction *kindAction(zorkan::ExerciseKind kind) const;
-};
-
-// A small round dot the eyes hold in the board's centre. Drawn over the cells, it lets
-// every click through to the cell beneath. Where the centre is a cell's, it is a thin
-// ring around that cell's item instead, so that no item is ever covered.
-class FixationDot : public QWidget
-{
-public:
-    explicit FixationDot(QWidget *board);
-
-    // Centres the dot on its board, sized for cells of that height, and keeps it on top.
-    // With ringDiameter above 0, a ring of that outer size takes the dot's place.
-    void place(int cellHeight, int ringDiameter = 0);
-    bool isRing() const { return m_ring; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    bool m_ring = false;
 };
