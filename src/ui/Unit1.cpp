@@ -32,7 +32,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -283,36 +282,10 @@ void TForm1::FormActivate()
     MP->setFont(boardFont);
     fixationDot->place(m_game, m_game.exercise().kind);
 
-    // START, the indicator and the time box grow with the cells. Where the compositor alone
-    // places windows (Wayland), a strip wider or taller than the screen would leave the time
-    // box beyond its edge for good: there they grow only up to cells of a sixth of the
-    // screen's width, twice the default size, which leaves them room side by side.
-    int stripCellWidth = cellWidth;
-    int stripPoints = boardPoints;
-    if (const QScreen *where = zorkan::screenOf(this); !zorkan::windowsMoveThemselves() && where) {
-        const int largest = std::max(1, where->availableGeometry().width() / 6);
-        stripCellWidth = std::min(cellWidth, largest);
-        stripPoints = std::min(cellHeight, largest) / 2;
-    }
-
-    // Centred by the width the indicator has now; its left edge then stays put. After a
-    // change from large cells to small ones that width is still the large font's, so the
-    // result is kept inside the strip, which is as wide as the board.
-    const int centredLeft = stripWidth() / 2 - Label1->width() / 2;
-    // Never smaller than the status line's type: on small cells a quarter of their height
-    // would leave the next item a few pixels high, its colour unreadable.
-    Label1->setFont(
-        zorkan::withPointSize(Label1->font(), std::max(stripPoints / 2, font().pointSize())));
-    setIndicatorColour(m_strip->indicatorColour());
-    Label1->adjustSize();
-    Label1->move(std::max(0, std::min(centredLeft, stripWidth() - Label1->width())), Label1->y());
-    Edit1->setFont(zorkan::withPointSize(Edit1->font(), stripPoints / 2));
-
-    const int editHeight = Edit1->sizeHint().height();
-    Edit1->resize(stripCellWidth, editHeight);
-    Button1->setGeometry(1, Button1->y(), stripCellWidth * 3 / 2, editHeight);
-    Button1->setFont(zorkan::withPointSize(Button1->font(), editHeight / 3));
-    const int stripHeight = std::max(editHeight, Label1->height()) + 5;
+    // START, the indicator and the time box grow with the cells, the indicator's type no
+    // smaller than the status line's.
+    const int stripHeight = m_strip->growParts(QSize(cellWidth, cellHeight), font().pointSize(),
+                                               othersWidth(), m_game.CellCount, letters());
     // The strip grows with the cells, and takes room from the board on a screen that
     // limits it.
     fitBoardOnScreen(stripHeight);

@@ -172,6 +172,8 @@ private:
     // The window's width: that of the board, or what the menu bar with every menu, the top
     // strip and the status line need where that is more.
     int stripWidth() const;
+    // What the board, the menu bar and the status line need, the strip aside.
+    int othersWidth() const;
     // Sets the window's width from stripWidth, and places the time box at the strip's
     // right end and the indicator clear of START and the time box.
     void layoutStrip();

@@ -30,15 +30,19 @@ constexpr int Gap = 6;
 
 } // namespace
 
-int TForm1::stripWidth() const
+int TForm1::othersWidth() const
 {
     // The menu bar's size hint lays every menu out in one row: narrower, it folds some
     // behind its "››".
     const int menus = MainMenu1->sizeHint().width();
-    const int strip = m_strip->leastWidth(m_game.CellCount, letters());
     const int status =
         m_statusLabel->fontMetrics().horizontalAdvance(m_statusLabel->leastText()) + 4 * Gap;
-    return std::max({MP->width(), menus, strip, status});
+    return std::max({MP->width(), menus, status});
+}
+
+int TForm1::stripWidth() const
+{
+    return std::max(othersWidth(), m_strip->leastWidth(m_game.CellCount, letters()));
 }
 
 void TForm1::layoutStrip()

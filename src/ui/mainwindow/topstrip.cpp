@@ -5,9 +5,11 @@
 #include "timebox.h"
 #include "ui/common/appearance.h"
 #include "ui/common/fonts.h"
+#include "ui/common/screenplacement.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -87,6 +89,45 @@ int TopStrip::widestIndicator(int cellCount, bool letters) const
 int TopStrip::leastWidth(int cellCount, bool letters) const
 {
     return m_start->width() + widestIndicator(cellCount, letters) + m_clock->width() + 4 * Gap;
+}
+
+int TopStrip::growParts(QSize cellSize, int leastPoints, int othersWidth, int cellCount,
+                        bool letters)
+{
+    // Where the compositor alone places windows (Wayland), a strip wider or taller than the
+    // screen would leave the time box beyond its edge for good: there the parts grow only up
+    // to cells of a sixth of the screen's width, twice the default size, which leaves them
+    // room side by side.
+    int cellWidth = cellSize.width();
+    int points = cellSize.height() / 2;
+    if (const QScreen *where = zorkan::screenOf(this); !zorkan::windowsMoveThemselves() && where) {
+        const int largest = std::max(1, where->availableGeometry().width() / 6);
+        cellWidth = std::min(cellSize.width(), largest);
+        points = std::min(cellSize.height(), largest) / 2;
+    }
+    const auto width = [&] {
+        return std::max(othersWidth, leastWidth(cellCount, letters));
+    };
+
+    // Centred by the width the indicator has now; its left edge then stays put. After a
+    // change from large cells to small ones that width is still the large font's, so the
+    // result is kept inside the strip.
+    const int centredLeft = width() / 2 - m_indicator->width() / 2;
+    // Never smaller than the status line's type: on small cells a quarter of their height
+    // would leave the next item a few pixels high, its colour unreadable.
+    m_indicator->setFont(
+        zorkan::withPointSize(m_indicator->font(), std::max(points / 2, leastPoints)));
+    // Large type may take another colour; this also fits the indicator to its new type.
+    setIndicatorColour(m_colour);
+    m_indicator->move(std::max(0, std::min(centredLeft, width() - m_indicator->width())),
+                      m_indicator->y());
+    m_clock->setFont(zorkan::withPointSize(m_clock->font(), points / 2));
+
+    const int clockHeight = m_clock->sizeHint().height();
+    m_clock->resize(cellWidth, clockHeight);
+    m_start->setGeometry(1, m_start->y(), cellWidth * 3 / 2, clockHeight);
+    m_start->setFont(zorkan::withPointSize(m_start->font(), clockHeight / 3));
+    return std::max(clockHeight, m_indicator->height()) + 5;
 }
 
 void TopStrip::placeParts(int width, int cellCount, bool letters)

@@ -12,8 +12,9 @@ class TimeBox;
 
 // Owns the strip's parts and where they stand: the indicator's colour and its size rule
 // (its widest text on a board), the least width the parts need side by side, and their
-// places along a strip of a given width. The main window grows the parts with its cells
-// and sets the strip's width; the parts stay reachable as its fields.
+// places along a strip of a given width, and their sizes, which grow with the board's
+// cells. The main window sets the strip's width and height; the parts stay reachable as
+// its fields.
 class TopStrip final : public QFrame
 {
 public:
@@ -32,6 +33,11 @@ public:
     int widestIndicator(int cellCount, bool letters) const;
     // What START, the widest indicator and the time box need side by side.
     int leastWidth(int cellCount, bool letters) const;
+    // Grows START, the indicator and the time box with cells of cellSize, the indicator's
+    // type never smaller than leastPoints. The indicator is centred on the strip by the
+    // width it has before, the strip being as wide as its parts or as othersWidth (what the
+    // rest of the window needs) where that is more. Returns the height the strip needs.
+    int growParts(QSize cellSize, int leastPoints, int othersWidth, int cellCount, bool letters);
     // Makes the strip width wide, puts the time box at its right end and the indicator
     // inside it, clear of START and the time box where there is room between them.
     void placeParts(int width, int cellCount, bool letters);
