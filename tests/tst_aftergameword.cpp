@@ -95,8 +95,9 @@ private slots:
         fixture.clickStart();
         fixture.playToTheEnd();
         QVERIFY(fixture.window->afterGameWord->isVisible());
-        fixture.window->destroyCells(24);
-        fixture.window->Recreate();
+        // The game's 0 seconds cannot be stored as a record; the board is rebuilt all the
+        // same.
+        zorkan::testing::applyBoard(*fixture.window, 6, 4);
         QVERIFY(!fixture.window->afterGameWord->isVisible());
     }
 

@@ -413,15 +413,8 @@ private slots:
         usePalette(dark);
         WindowFixture fixture;
         TForm1 &window = *fixture.window;
-        zorkan::Game &game = window.game();
-        const int old = game.CellCount;
-        game.Columns = side;
-        game.Rows = side;
-        window.destroyCells(old);
-        game.CellCount = side * side;
-        window.Recreate();
         QVERIFY(fixture.show());
-        window.FormActivate();
+        QCOMPARE(zorkan::testing::applyBoard(window, side, side), QString());
         window.chooseExercise({ExerciseKind::Classic, true});
         QVERIFY(window.fixationDot->isVisible());
         const QImage with = contrast::shotOf(window.MP);

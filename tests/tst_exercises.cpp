@@ -64,14 +64,7 @@ struct ExerciseWindow : WindowFixture
     // A board of another size, as the settings dialog's Apply makes it.
     void resizeBoard(int columns, int rows) const
     {
-        zorkan::Game &game = window->game();
-        const int old = game.CellCount;
-        game.Columns = columns;
-        game.Rows = rows;
-        window->destroyCells(old);
-        game.CellCount = columns * rows;
-        window->Recreate();
-        window->FormActivate();
+        QCOMPARE(zorkan::testing::applyBoard(*window, columns, rows), QString());
     }
 
     TFr *cellOfPlace(int place) const
@@ -143,6 +136,8 @@ private slots:
         QFETCH(int, rows);
         ExerciseWindow fixture;
         fixture.resizeBoard(columns, rows);
+        // Applying the board stored it; the game itself must store nothing.
+        QVERIFY(QFile::remove(fixture.recordFile));
         NewRecordDialogCounter dialogs;
         const Exercise exercise = Exercise::fromVariantName(variant).value();
         fixture.choose(exercise);

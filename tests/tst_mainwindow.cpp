@@ -510,12 +510,7 @@ private slots:
                    area.bottom() - small.frameGeometry().height());
         QTRY_COMPARE(small.frameGeometry().bottomRight(), area.bottomRight() - QPoint(1, 1));
 
-        small.game().CellWidth = small.game().CellHeight = cell;
-        small.game().Columns = small.game().Rows = 10;
-        small.destroyCells(small.game().CellCount);
-        small.game().CellCount = 100;
-        small.Recreate();
-        small.FormActivate();
+        QCOMPARE(zorkan::testing::applyBoard(small, 10, 10, cell), QString());
         QTRY_COMPARE(small.width(), 10 * cell + 2);
         const QRect frame = small.frameGeometry();
         if (fits) {
@@ -567,12 +562,7 @@ private slots:
         saveBoard(fixture, fromCell, 3, 3);
         fixture.open(1024);
         TForm1 &form = *fixture.window;
-        form.game().CellWidth = form.game().CellHeight = toCell;
-        form.game().Columns = toColumns;
-        form.destroyCells(form.game().CellCount);
-        form.game().CellCount = toColumns * form.game().Rows;
-        form.Recreate();
-        form.FormActivate();
+        QCOMPARE(zorkan::testing::applyBoard(form, toColumns, form.game().Rows, toCell), QString());
         QVERIFY2(form.Label1->x() >= 0, qPrintable(QString::number(form.Label1->x())));
         // The strip is as wide as the board, or as the menu bar where that is wider.
         QVERIFY(form.Label1->geometry().right() < form.Panel1->minimumWidth());

@@ -154,7 +154,9 @@ private slots:
         QVERIFY(fixture.show());
         const int before = form.MainMenu1->sizeHint().width();
         form.MainMenu1->addMenu(QStringLiteral("Ещё одно меню"));
-        form.FormActivate();
+        // Laid out again, as a new board lays it out.
+        QCOMPARE(zorkan::testing::applyBoard(form, form.game().Columns, form.game().Rows),
+                 QString());
         QVERIFY(form.MainMenu1->sizeHint().width() > before);
         QTRY_COMPARE(form.width(), form.MainMenu1->sizeHint().width());
         checkEveryMenuOnTheBar(form.MainMenu1);

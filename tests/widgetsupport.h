@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <exception>
 #include <functional>
 
 namespace zorkan::testing {
@@ -160,6 +161,23 @@ inline void typeText(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Gives the window a board of columns x rows cells as the settings dialog's Apply does,
+// the cells cell pixels square, or of the size the game holds where cell is 0. Returns
+// why the record file could not store the board, or nothing when it did.
+inline QString applyBoard(TForm1 &window, int columns, int rows, int cell = 0)
+{
+    const zorkan::Game &game = window.game();
+    const std::exception_ptr failure = window.applyBoardSettings(
+        {cell > 0 ? cell : game.CellWidth, cell > 0 ? cell : game.CellHeight, columns, rows});
+    try {
+        if (failure)
+            std::rethrow_exception(failure);
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return {};
 }
 
 // A main window on a record file and a history file in its own temporary folder.

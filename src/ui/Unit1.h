@@ -114,14 +114,9 @@ public:
     std::exception_ptr applyBoardSettings(const BoardSettings &settings);
 
     void LoadRecord();
+    // Stores the settings and record in the record file, and reads them back; the
+    // new-record dialog calls it with the holder's name.
     void SaveRecord();
-    // Builds CellCount fresh blank cells; fonts and the window's size wait for
-    // FormActivate.
-    void Recreate();
-    // Lays the window out from the cell size.
-    void FormActivate();
-    // Destroys cells 1..count and empties their slots.
-    void destroyCells(int count);
     // Puts the window in the middle of the primary screen, or at its top-left corner when
     // the window is larger.
     void centreOnPrimaryScreen();
@@ -164,6 +159,13 @@ private:
     static constexpr int StatusLineHeight = 19;
 
     void buildComponents();
+    // Builds CellCount fresh blank cells; fonts and the window's size wait for
+    // FormActivate.
+    void Recreate();
+    // Lays the window out from the cell size.
+    void FormActivate();
+    // Destroys cells 1..count and empties their slots.
+    void destroyCells(int count);
     // The menu bar's items and the window's own shortcuts.
     void setupActions();
     // Sizes every cell and places it in rows of Columns.
