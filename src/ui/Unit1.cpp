@@ -240,8 +240,6 @@ void TForm1::destroyCells(int count)
         delete Cells[k].data();
         Cells[k] = nullptr;
     }
-    // New cells start plain.
-    m_cellColours.clear();
 }
 
 void TForm1::LayoutCells()

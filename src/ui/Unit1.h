@@ -14,7 +14,6 @@
 #include <exception>
 #include <functional>
 #include <optional>
-#include <vector>
 
 class AfterGameWord;
 class ExerciseMenu;
@@ -207,8 +206,6 @@ private:
     zorkan::Game m_game;
     // Panel1 as what it is: the top strip with its parts.
     TopStrip *m_strip = nullptr;
-    // Each cell's item colour, slot k for cell k, to draw them again in a new palette.
-    std::vector<zorkan::ItemColour> m_cellColours;
     StatusLabel *m_statusLabel = nullptr;
     QString m_startupError;
     // A failing tick fails again every 100 ms; one report per game is enough.

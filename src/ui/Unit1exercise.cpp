@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's side of the exercises: the chosen one stored and shown, the items'
-// colours, the fixation dot and the status line's best time.
+// colours handed to the cells, the fixation dot shown or hidden, and the status line's
+// best time.
 #include "Unit1.h"
 
 #include "Unit2.h"
@@ -9,7 +10,6 @@
 #include "history/historyfile.h"
 #include "settings/exercisechoice.h"
 #include "settings/settingsfile.h"
-#include "ui/common/appearance.h"
 #include "ui/common/errorbox.h"
 #include "ui/mainwindow/aftergameword.h"
 #include "ui/mainwindow/exercisemenu.h"
@@ -18,27 +18,11 @@
 #include "ui/mainwindow/topstrip.h"
 
 #include <QEvent>
-#include <QLabel>
 
 void TForm1::setCellColour(int cell, zorkan::ItemColour colour)
 {
-    if (!Cells[cell])
-        return;
-    if (size_t(cell) >= m_cellColours.size())
-        m_cellColours.resize(size_t(cell) + 1, zorkan::ItemColour::Plain);
-    m_cellColours[size_t(cell)] = colour;
-    Cells[cell]->setItemColour(colour);
-    QLabel *face = Cells[cell]->P;
-    QPalette colours = face->palette();
-    colours.setColor(QPalette::WindowText, zorkan::itemColour(colour, MP->palette()));
-    face->setPalette(colours);
-    // Red beside black is a matter of hue alone, which a player without red vision cannot
-    // see: red items are also drawn in the lighter weight. Only the weight is set, so the
-    // face still follows the board's type.
-    QFont weight;
-    if (colour == zorkan::ItemColour::Red)
-        weight.setBold(false);
-    face->setFont(weight);
+    if (Cells[cell])
+        Cells[cell]->setItemColour(colour);
 }
 
 void TForm1::setIndicatorColour(zorkan::ItemColour colour)
@@ -56,8 +40,10 @@ void TForm1::changeEvent(QEvent *event)
     QMetaObject::invokeMethod(
         this,
         [this] {
-            for (int k = 1; k <= m_game.CellCount && size_t(k) < m_cellColours.size(); ++k)
-                setCellColour(k, m_cellColours[size_t(k)]);
+            for (int k = 1; k <= m_game.CellCount; ++k) {
+                if (TFr *cell = Cells[k])
+                    cell->takeColours();
+            }
             setIndicatorColour(m_strip->indicatorColour());
             afterGameWord->takeColours();
         },

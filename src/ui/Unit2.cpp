@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit2.h"
 
+#include "ui/common/appearance.h"
 #include "ui/common/focusring.h"
 
 #include <QAccessible>
@@ -125,11 +126,33 @@ void TFr::setCaption(const QString &text)
 
 void TFr::setItemColour(zorkan::ItemColour colour)
 {
-    if (m_colour == colour)
-        return;
-    m_colour = colour;
-    QAccessibleEvent named(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&named);
+    m_coloured = true;
+    if (m_colour != colour) {
+        m_colour = colour;
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+    paintItemColour();
+}
+
+void TFr::takeColours()
+{
+    if (m_coloured)
+        paintItemColour();
+}
+
+void TFr::paintItemColour()
+{
+    QPalette colours = P->palette();
+    colours.setColor(QPalette::WindowText, zorkan::itemColour(m_colour, parentWidget()->palette()));
+    P->setPalette(colours);
+    // Red beside black is a matter of hue alone, which a player without red vision cannot
+    // see: red items are also drawn in the lighter weight. Only the weight is set, so the
+    // face still follows the board's type.
+    QFont weight;
+    if (m_colour == zorkan::ItemColour::Red)
+        weight.setBold(false);
+    P->setFont(weight);
 }
 
 QString TFr::spokenName() const

@@ -33,8 +33,12 @@ public:
 
     // Sets the panel's caption, and tells a screen reader.
     void setCaption(const QString &text);
-    // The colour the caption is drawn in, for what a screen reader says.
+    // Draws the caption in colour, readable on the board's palette, and tells a screen
+    // reader. Red is also drawn in the lighter weight.
     void setItemColour(zorkan::ItemColour colour);
+    // Draws the caption again in its colour on the board's palette as it is now, once a
+    // colour has been set.
+    void takeColours();
     // "17", "красное 8", or "пусто" while the cell is blank.
     QString spokenName() const;
 
@@ -54,9 +58,12 @@ protected:
 
 private:
     TFr *cellUnderPointer(const QPointF &globalPosition) const;
+    void paintItemColour();
 
     int m_slot;
     zorkan::ItemColour m_colour = zorkan::ItemColour::Plain;
+    // Until a colour is set, the caption takes the board's own.
+    bool m_coloured = false;
     QWidget *m_focusRing;
     // Space is held on the cell: it looks pressed until the key is let go.
     bool m_spaceDown = false;
