@@ -278,7 +278,6 @@ void TForm1::FormActivate()
                                              Cells[1]->P->contentsRect().width(), *MP);
     }
     MP->setFont(boardFont);
-    fixationDot->place(m_game, m_game.exercise().kind);
 
     // START, the indicator and the time box grow with the cells, the indicator's type no
     // smaller than the status line's.
