@@ -183,11 +183,6 @@ QWidget *StatisticsDialog::makeProgressPage()
 {
     auto *progress = new QWidget(m_tabs);
     m_summary = new SummaryPanel(progress);
-    m_gamesPlayed = m_summary->gamesPlayed;
-    m_bestTime = m_summary->bestTime;
-    m_averageOfLast = m_summary->averageOfLast;
-    m_change = m_summary->change;
-    m_missesPerGame = m_summary->missesPerGame;
 
     auto *recent = new QGroupBox(QStringLiteral("Последние %1 игр").arg(LastGamesShown), progress);
     auto *recentLayout = new QVBoxLayout(recent);

@@ -6,6 +6,7 @@
 #include "history/historystats.h"
 #include "history/playedgroups.h"
 #include "settings/dailygoal.h"
+#include "summarypanel.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -26,7 +27,6 @@ class QTimer;
 class FieldMapView;
 class LastGamePanel;
 class ProgressChart;
-class SummaryPanel;
 class TrainingCalendar;
 
 // Reads the history file once when it opens and shows, for the chosen board size and
@@ -58,11 +58,11 @@ public:
     // The "Прогресс" tab: the figures, the chart and the last games.
     QWidget *progressPage() const { return m_progressPage; }
     SummaryPanel *summary() const { return m_summary; }
-    QLabel *gamesPlayed() const { return m_gamesPlayed; }
-    QLabel *bestTime() const { return m_bestTime; }
-    QLabel *averageOfLast() const { return m_averageOfLast; }
-    QLabel *change() const { return m_change; }
-    QLabel *missesPerGame() const { return m_missesPerGame; }
+    QLabel *gamesPlayed() const { return m_summary->gamesPlayed; }
+    QLabel *bestTime() const { return m_summary->bestTime; }
+    QLabel *averageOfLast() const { return m_summary->averageOfLast; }
+    QLabel *change() const { return m_summary->change; }
+    QLabel *missesPerGame() const { return m_summary->missesPerGame; }
     ProgressChart *chart() const { return m_chart; }
     QCheckBox *bestLine() const { return m_bestLine; }
     QTableWidget *lastGames() const { return m_lastGames; }
@@ -106,11 +106,6 @@ private:
     LastGamePanel *m_lastGame = nullptr;
     QWidget *m_progressPage = nullptr;
     SummaryPanel *m_summary = nullptr;
-    QLabel *m_gamesPlayed = nullptr;
-    QLabel *m_bestTime = nullptr;
-    QLabel *m_averageOfLast = nullptr;
-    QLabel *m_change = nullptr;
-    QLabel *m_missesPerGame = nullptr;
     ProgressChart *m_chart = nullptr;
     QCheckBox *m_bestLine = nullptr;
     QTableWidget *m_lastGames = nullptr;
