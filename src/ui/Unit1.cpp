@@ -6,9 +6,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "game/errors.h"
-#include "game/finishedgame.h"
 #include "game/numbertext.h"
-#include "history/historyfile.h"
 #include "probe/probemenu.h"
 #include "record/recordfile.h"
 #include "record/recordformat.h"
@@ -24,10 +22,7 @@
 #include "ui/mainwindow/topstrip.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QFontMetrics>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>

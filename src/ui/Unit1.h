@@ -8,12 +8,10 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
 
 #include <array>
 #include <exception>
 #include <functional>
-#include <optional>
 
 class AfterGameWord;
 class ExerciseMenu;

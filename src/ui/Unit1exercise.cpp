@@ -6,8 +6,6 @@
 
 #include "Unit2.h"
 #include "game/errors.h"
-#include "game/numbertext.h"
-#include "history/historyfile.h"
 #include "settings/exercisechoice.h"
 #include "settings/settingsfile.h"
 #include "ui/common/errorbox.h"

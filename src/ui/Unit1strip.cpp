@@ -4,8 +4,6 @@
 // as large as the screen allows; the window inside its screen.
 #include "Unit1.h"
 
-#include "Unit2.h"
-#include "game/numbertext.h"
 #include "ui/common/screenplacement.h"
 #include "ui/mainwindow/aftergameword.h"
 #include "ui/mainwindow/fixationdot.h"
@@ -13,13 +11,9 @@
 #include "ui/mainwindow/topstrip.h"
 
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
-#include <QStatusBar>
 
 #include <algorithm>
 

@@ -30,7 +30,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include <map>
 #include <optional>
 
 namespace {

@@ -6,11 +6,9 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QPointer>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QCompleter;
 class QLabel;

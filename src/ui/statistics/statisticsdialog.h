@@ -12,8 +12,6 @@
 #include <QDialog>
 
 #include <functional>
-#include <map>
-#include <memory>
 #include <vector>
 
 class QCheckBox;
