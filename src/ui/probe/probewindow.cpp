@@ -95,7 +95,7 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_pages);
 
-    buildNamePage(probesFile, settingsFile);
+    buildNamePage();
     buildTitlePage();
     buildTablePage(size);
     buildResultPage();
@@ -108,7 +108,7 @@ ProbeWindow::ProbeWindow(zorkan::ProbeKind kind, const QString &probesFile,
     m_nameBox->setFocus();
 }
 
-void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settingsFile)
+void ProbeWindow::buildNamePage()
 {
     // Who is tested, and the instruction.
     auto *namePage = new QWidget(m_pages);
@@ -125,8 +125,8 @@ void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settin
     // the box itself, so that only a typed or a chosen name is filed. Read by the names
     // alone, as the Пробы tab reads them, so that a long file opens quickly.
     QStringList names;
-    if (!probesFile.isEmpty()) {
-        for (const QString &name : zorkan::readProbesOverview(probesFile).people)
+    if (!m_probesFile.isEmpty()) {
+        for (const QString &name : zorkan::readProbesOverview(m_probesFile).people)
             names.append(name);
         names.sort(Qt::CaseInsensitive);
     }
@@ -135,8 +135,8 @@ void ProbeWindow::buildNamePage(const QString &probesFile, const QString &settin
     m_nameCompleter->setCompletionMode(QCompleter::PopupCompletion);
     m_nameBox->setCompleter(m_nameCompleter);
     QString last, group, examiner;
-    if (!settingsFile.isEmpty()) {
-        const QSettings settings(settingsFile, QSettings::IniFormat);
+    if (!m_settingsFile.isEmpty()) {
+        const QSettings settings(m_settingsFile, QSettings::IniFormat);
         last = settings.value(LastNameKey).toString();
         group = settings.value(GroupKey).toString();
         examiner = settings.value(ExaminerKey).toString();

@@ -79,7 +79,7 @@ protected:
 
 private:
     // The pages, in the order of their indices.
-    void buildNamePage(const QString &probesFile, const QString &settingsFile);
+    void buildNamePage();
     void buildTitlePage();
     void buildTablePage(QSize size);
     void buildResultPage();
