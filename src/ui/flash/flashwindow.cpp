@@ -122,7 +122,7 @@ void FlashWindow::nameConfirmed()
         m_screenWidthCm = m_widthBox->value();
     if (!m_settingsFile.isEmpty()) {
         zorkan::guarded(this, [&] {
-            zorkan::storeSetting(m_settingsFile, LastNameKey, name);
+            zorkan::storeSetting(m_settingsFile, zorkan::LastProbeNameKey, name);
             zorkan::storeSetting(m_settingsFile, DistanceKey, m_distanceBox->value());
             if (!m_widthBox->isHidden())
                 zorkan::storeSetting(m_settingsFile, ScreenWidthKey, m_widthBox->value());

@@ -81,7 +81,6 @@ private:
         Paused
     };
 
-    static constexpr char LastNameKey[] = "probe/lastName";
     static constexpr char DistanceKey[] = "flash/distanceCm";
     static constexpr char ScreenWidthKey[] = "flash/screenWidthCm";
 

@@ -59,7 +59,7 @@ void FlashWindow::buildNamePage(const QSettings &settings, const QScreen &screen
     const zorkan::ProbeNameBox person = zorkan::probeNameBox(namePage);
     m_nameBox = person.box;
     column->addWidget(person.caption);
-    const QString last = settings.value(LastNameKey).toString();
+    const QString last = settings.value(zorkan::LastProbeNameKey).toString();
     if (zorkan::isProbeName(last))
         m_nameBox->setText(last);
     column->addWidget(m_nameBox);

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace zorkan {
 
+// Where the settings file keeps the name last tested: both windows' name box starts with it.
+constexpr char LastProbeNameKey[] = "probe/lastName";
+
 // A label that wraps its plain text, in the interface font of pixelSize.
 QLabel *wrappedLabel(const QString &text, int pixelSize, bool bold, QWidget *parent);
 

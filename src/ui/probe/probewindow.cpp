@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr char LastNameKey[] = "probe/lastName";
 constexpr char GroupKey[] = "probe/group";
 constexpr char ExaminerKey[] = "probe/examiner";
 // The window's largest size; smaller screens get a smaller one.
@@ -137,7 +136,7 @@ void ProbeWindow::buildNamePage()
     QString last, group, examiner;
     if (!m_settingsFile.isEmpty()) {
         const QSettings settings(m_settingsFile, QSettings::IniFormat);
-        last = settings.value(LastNameKey).toString();
+        last = settings.value(zorkan::LastProbeNameKey).toString();
         group = settings.value(GroupKey).toString();
         examiner = settings.value(ExaminerKey).toString();
     }
@@ -283,7 +282,7 @@ void ProbeWindow::nameConfirmed()
     if (!m_settingsFile.isEmpty()) {
         // Only a convenience: a settings file that cannot be written costs the preset.
         zorkan::guarded(this, [&] {
-            zorkan::storeSetting(m_settingsFile, LastNameKey, name);
+            zorkan::storeSetting(m_settingsFile, zorkan::LastProbeNameKey, name);
             zorkan::storeSetting(m_settingsFile, GroupKey, m_groupBox->text().trimmed());
             zorkan::storeSetting(m_settingsFile, ExaminerKey, m_examinerBox->text().trimmed());
         });
