@@ -9,6 +9,7 @@
 #include "settings/settingsfile.h"
 #include "testregistry.h"
 #include "testsupport.h"
+#include "ui/common/appearance.h"
 #include "ui/common/focusring.h"
 #include "ui/common/screenplacement.h"
 #include "ui/probe/probeboard.h"
@@ -225,6 +226,43 @@ private slots:
             QTest::keyClick(probe, Qt::Key_Escape);
         });
         QCOMPARE(seen, (QStringList{"1 0", "5 1", "25 1", "21 1", "1 1"}));
+    }
+
+    // The ring stands out at least 3:1 from the sheet it is drawn on, the sheet being the
+    // palette's colour for text fields: white in a light style, dark in a dark one.
+    void keyboardRingStandsOutFromTheSheet_data()
+    {
+        QTest::addColumn<QColor>("sheet");
+        QTest::addColumn<QColor>("highlight");
+        QTest::newRow("light") << QColor(Qt::white) << QColor(48, 140, 198);
+        // A dark blue highlight stands out from white, not from a dark sheet.
+        QTest::newRow("dark") << QColor(45, 45, 45) << QColor(21, 83, 158);
+    }
+    void keyboardRingStandsOutFromTheSheet()
+    {
+        QFETCH(QColor, sheet);
+        QFETCH(QColor, highlight);
+        ProbeBoard board;
+        QPalette palette = board.palette();
+        palette.setColor(QPalette::Base, sheet);
+        palette.setColor(QPalette::Highlight, highlight);
+        board.setPalette(palette);
+        zorkan::SeededDraws draws(7);
+        board.setSheet(zorkan::dealProbeSheet(ProbeKind::Schulte, 0, draws));
+        board.resize(board.sizeHint());
+        board.show();
+        board.activateWindow();
+        board.setFocus();
+        QVERIFY2(QTest::qWaitFor([&] { return board.hasFocus(); }),
+                 "the board never took the focus");
+        QTest::keyClick(&board, Qt::Key_Right);
+        QVERIFY(board.showsKeyboardCell());
+        const QImage image = board.grab().toImage();
+        const QRect cell = board.cellRect(board.keyboardCell());
+        const int inset = zorkan::focusRingWidth(board.cellSize()) / 2 + 3;
+        const QColor ring = image.pixelColor(cell.left() + inset, cell.center().y());
+        QVERIFY2(zorkan::contrastRatio(ring, sheet) >= 3.0,
+                 qPrintable(QStringLiteral("%1 on %2").arg(ring.name(), sheet.name())));
     }
 
     // A screen reader finds the board as a table of buttons named by their items, the

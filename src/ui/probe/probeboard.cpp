@@ -227,10 +227,9 @@ void ProbeBoard::paintEvent(QPaintEvent *)
         painter.drawText(cell, Qt::AlignCenter, item.label);
     }
     if (showsKeyboardCell() && m_keyboardCell <= cellCount()) {
-        // On the board's white paper.
         zorkan::paintFocusRing(
             painter, cellRect(m_keyboardCell),
-            zorkan::focusRingColour(palette().color(QPalette::Highlight), Qt::white));
+            zorkan::focusRingColour(palette().color(QPalette::Highlight), sheet));
     }
 }
 
