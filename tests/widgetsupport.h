@@ -257,4 +257,23 @@ struct WindowFixture
     }
 };
 
+// The main window with a settings file beside its history, and the probes file its probe
+// windows keep their probes in.
+struct ProbeFilesFixture : WindowFixture
+{
+    QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
+    QString probesFile = folder.filePath(QStringLiteral("zorkan/probes.csv"));
+
+    ProbeFilesFixture() { window->setSettingsFile(settingsFile); }
+
+    // Types name into a probe window's name box, in place of what it held, and confirms it.
+    template <typename ProbeKindWindow>
+    static void enterName(ProbeKindWindow *probe, const QString &name)
+    {
+        probe->nameBox()->clear();
+        typeText(probe->nameBox(), name);
+        QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
+    }
+};
+
 } // namespace zorkan::testing
