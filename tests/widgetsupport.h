@@ -103,18 +103,22 @@ template <typename T> void whenModalOpens(std::function<void(T *)> act)
     poll->start(10);
 }
 
-// Closes the next error box, keeping its title and text.
+// Closes the next error box or other message box, keeping what it showed.
 struct ErrorBoxCatcher
 {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
+    QMessageBox::StandardButtons buttons;
     int seen = 0;
 
     void expectOne()
     {
         whenModalOpens<QMessageBox>([this](QMessageBox *box) {
+            icon = box->icon();
             title = box->windowTitle();
             text = box->text();
+            buttons = box->standardButtons();
             ++seen;
             box->accept();
         });
