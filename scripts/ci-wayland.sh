@@ -32,6 +32,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=ci-common.sh
+source "$(dirname "$0")/ci-common.sh"
 
 # Wayland sockets live in XDG_RUNTIME_DIR, which must belong to the user and be closed to
 # others; root in CI has none, and the caller's is left alone.
@@ -127,10 +129,7 @@ stop_game
 # A stored board of 10 x 10 cells of 1000 pixels: the window cannot move itself here, so
 # it must come out no larger than the screen, frame and title bar included. Where weston
 # puts it (below its own panel) is the compositor's choice.
-mkdir -p "$work/huge/zorkan"
-# The record file: six lines, every byte plus 51, then a plain CR LF.
-perl -e 'print map({ chr((ord($_) + 51) % 256) } split(//, "X\r\n99\r\n1000\r\n1000\r\n10\r\n10\r\n")), "\r\n"' \
-    >"$work/huge/zorkan/mem.cfg"
+write_huge_record "$work/huge"
 start_game "$work/huge"
 sleep 1
 screenshot wayland-huge-board
@@ -150,30 +149,9 @@ stop_game
 stop_weston
 
 # --- The widget tests through Qt's Wayland plugin, under weston's X11 backend (a seat).
-exec 3> >(cat >"$work/display")
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-DISPLAY=":$(cat "$work/display")" start_weston "$work/weston-x11.log" --backend=x11-backend.so \
+start_xvfb 1280x1024x24
+DISPLAY=$xvfb_display start_weston "$work/weston-x11.log" --backend=x11-backend.so \
     --width=$width --height=$height
 
-listed=$("$build_dir/widget_tests" 2>&1 >/dev/null | sed -n 's/^tests: *//p') || true
-read -ra widget_tests <<<"$listed"
-[[ ${#widget_tests[@]} -gt 0 ]] || { echo "FAIL: $build_dir/widget_tests lists no tests"; exit 1; }
-failed=0
-for test in "${widget_tests[@]}"; do
-    if WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$build_dir/widget_tests" "$test" \
-        >"$work/$test.log" 2>&1; then
-        echo "PASS: $test on Wayland ($(grep -o 'Totals: .*' "$work/$test.log"))"
-    else
-        echo "FAIL: $test on Wayland"
-        grep -E '^(FAIL|QFATAL)|Loc:|Actual|Expected|Received signal' "$work/$test.log" | head -20
-        failed=1
-    fi
-done
+run_widget_tests Wayland WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
 exit "$failed"

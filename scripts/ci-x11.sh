@@ -25,24 +25,16 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# shellcheck source=ci-common.sh
+source "$(dirname "$0")/ci-common.sh"
 
 # xwininfo and xprop give window names in the locale's encoding: with no UTF-8 locale set
 # (a fresh root shell, a container) "Зоркан" never comes out. C.UTF-8 is part of libc-bin,
 # so it is there on every Debian without the locales package.
 x11_tool() { LC_ALL=C.UTF-8 "$@"; }
 
-# Xvfb picks a free display and writes its number to the pipe. Without -noreset the server
-# resets whenever its last client leaves, and refuses the next client meanwhile.
-exec 3> >(cat > "$work/display")
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 50); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+start_xvfb 1024x768x24
+export DISPLAY=$xvfb_display
 
 # start_game CONFIG_HOME: starts the game and sets window to its top-level window's id.
 start_game() {
@@ -106,10 +98,7 @@ window_checks() {
     stop_game
 }
 
-mkdir -p "$work/huge/zorkan"
-# The record file: six lines, every byte plus 51, then a plain CR LF.
-perl -e 'print map({ chr((ord($_) + 51) % 256) } split(//, "X\r\n99\r\n1000\r\n1000\r\n10\r\n10\r\n")), "\r\n"' \
-    >"$work/huge/zorkan/mem.cfg"
+write_huge_record "$work/huge"
 
 window_checks "with no window manager"
 
@@ -130,20 +119,7 @@ wait "$wm_pid" 2>/dev/null || true
 wm_pid=""
 
 # The widget tests again, through the xcb platform: real windows, focus and input.
-# Every test class the program holds: given none, it lists them.
-listed=$("$build_dir/widget_tests" 2>&1 >/dev/null | sed -n 's/^tests: *//p') || true
-read -ra widget_tests <<<"$listed"
-[[ ${#widget_tests[@]} -gt 0 ]] || { echo "FAIL: $build_dir/widget_tests lists no tests"; exit 1; }
-failed=0
-for test in "${widget_tests[@]}"; do
-    if XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$build_dir/widget_tests" "$test" >"$work/$test.log" 2>&1; then
-        echo "PASS: $test on X11 ($(grep -o 'Totals: .*' "$work/$test.log"))"
-    else
-        echo "FAIL: $test on X11"
-        grep -E '^(FAIL|QFATAL)|Loc:|Actual|Expected' "$work/$test.log" | head -20
-        failed=1
-    fi
-done
+run_widget_tests X11 XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
 
 # The flash probe's timing check on a real X server: Xvfb paces no frames by a display, so
 # the check must refuse them with its figures, and the untimed run must still play; the

@@ -6,6 +6,7 @@
 #include "probe/probefigures.h"
 #include "probe/probeformat.h"
 
+#include <QByteArray>
 #include <QMetaType>
 
 #include <vector>
@@ -31,6 +32,16 @@ inline ProbeTable probeTable(int firstMs, int lastMs, int count, int misses = 0,
     for (int i = 0; i < count; ++i)
         table.foundMs.push_back(firstMs + int(qint64(lastMs - firstMs) * i / (count - 1)));
     return table;
+}
+
+// A table's found moments as a probes file line holds them: count finds from firstMs
+// evenly to lastMs, apart by spaces.
+inline QByteArray moments(int firstMs, int lastMs, int count)
+{
+    QByteArray text;
+    for (const int ms : probeTable(firstMs, lastMs, count).foundMs)
+        text += (text.isEmpty() ? "" : " ") + QByteArray::number(ms);
+    return text;
 }
 
 // A Schulte probe of the given table times in tenths, finished at finishedUtc.

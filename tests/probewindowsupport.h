@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -18,15 +17,11 @@ namespace zorkan::testing {
 
 // The game's window with a settings file beside its history, and a hand-set clock for
 // the probe windows it opens.
-struct ProbeFixture : WindowFixture
+struct ProbeFixture : ProbeFilesFixture
 {
-    QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
-    QString probesFile = folder.filePath(QStringLiteral("zorkan/probes.csv"));
     qint64 time = 0;
     // Called as each table is shown, before its first click.
     std::function<void(ProbeWindow *)> onTableShown;
-
-    ProbeFixture() { window->setSettingsFile(settingsFile); }
 
     // Opens the probe from the menu and runs drive inside it; returns when it closes.
     void run(ProbeKind kind, std::function<void(ProbeWindow *)> drive)
@@ -111,13 +106,6 @@ struct ProbeFixture : WindowFixture
                 QVERIFY(QTest::qWaitForWindowActive(probe));
             }
         }
-    }
-
-    void enterName(ProbeWindow *probe, const QString &name)
-    {
-        probe->nameBox()->clear();
-        typeText(probe->nameBox(), name);
-        QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
     }
 
     // Plays every table of the probe shown, from its first, stepMs a find.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Comparing the record file's fields, for the tests of its bytes and of the file on disk.
+// Comparing the record file's fields, for the tests of its bytes and of the file on disk,
+// and reading back what a window stored.
 #pragma once
 
 #include "game/board.h"
+#include "record/recordformat.h"
 
+#include <QFile>
 #include <QString>
 #include <QTest>
 
@@ -33,6 +36,16 @@ inline Board withRecordFields(Board board, const QString &name, const QString &t
     board.CellHeight = height;
     board.Columns = columns;
     board.Rows = rows;
+    return board;
+}
+
+// The record and settings the file holds now; the defaults where it cannot be read.
+inline Board storedRecord(const QString &path)
+{
+    QFile file(path);
+    Board board;
+    if (file.open(QIODevice::ReadOnly))
+        decodeRecord(file.readAll(), board);
     return board;
 }
 

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-using zorkan::Exercise;
 using zorkan::ExerciseKind;
 using zorkan::testing::WindowFixture;
 

@@ -187,6 +187,15 @@ class ContrastTest : public QObject
         QTest::newRow("dark") << true;
     }
 
+    // The desktop turns from one palette to the other during the test; "dark" is the one it
+    // turns to.
+    static void paletteChangeRows()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light to dark") << true;
+        QTest::newRow("dark to light") << false;
+    }
+
     static void usePalette(bool dark)
     {
         QApplication::setPalette(dark ? contrast::darkPalette() : contrast::lightPalette());
@@ -360,12 +369,7 @@ private slots:
     }
 
     // A desktop that turns dark during a game: the items take the dark board's colours.
-    void itemsFollowANewPalette_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light to dark") << true;
-        QTest::newRow("dark to light") << false;
-    }
+    void itemsFollowANewPalette_data() { paletteChangeRows(); }
 
     void itemsFollowANewPalette()
     {
@@ -443,12 +447,7 @@ private slots:
     }
 
     // The word stays readable when the desktop turns dark, or light, under it.
-    void wordFollowsANewPalette_data()
-    {
-        QTest::addColumn<bool>("dark");
-        QTest::newRow("light to dark") << true;
-        QTest::newRow("dark to light") << false;
-    }
+    void wordFollowsANewPalette_data() { paletteChangeRows(); }
 
     void wordFollowsANewPalette()
     {

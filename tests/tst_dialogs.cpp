@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The settings dialog, the new-record dialog and the About box, driven like a player.
 #include "record/recordformat.h"
+#include "recordsupport.h"
 #include "testregistry.h"
 #include "testsupport.h"
 #include "ui/Options.h"
@@ -25,22 +26,12 @@ using zorkan::testing::FileSizeLimit;
 using zorkan::testing::numberBoxes;
 using zorkan::testing::showActive;
 using zorkan::testing::showWithOtherLayout;
+using zorkan::testing::storedRecord;
 using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
 namespace {
-
-// The record and settings the file holds now.
-zorkan::Board storedRecord(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    zorkan::Board board;
-    zorkan::decodeRecord(file.readAll(), board);
-    return board;
-}
 
 QList<QPointer<TFr>> cellsOf(TForm1 &form)
 {

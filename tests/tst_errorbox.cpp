@@ -14,31 +14,8 @@
 #include <stdexcept>
 
 using zorkan::testing::ErrorBoxCatcher;
-using zorkan::testing::whenModalOpens;
 
 namespace {
-
-// What a modal message box showed before it was closed.
-struct SeenBox
-{
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString title;
-    QString text;
-    QMessageBox::StandardButtons buttons;
-    int seen = 0;
-
-    void expectOne()
-    {
-        whenModalOpens<QMessageBox>([this](QMessageBox *box) {
-            icon = box->icon();
-            title = box->windowTitle();
-            text = box->text();
-            buttons = box->standardButtons();
-            ++seen;
-            box->accept();
-        });
-    }
-};
 
 [[noreturn]] void throwOfKind(const QString &kind)
 {
@@ -147,7 +124,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, text);
-        SeenBox box;
+        ErrorBoxCatcher box;
         box.expectOne();
         bool restRan = false;
         const bool ended = zorkan::guarded(nullptr, [&] {
@@ -176,7 +153,7 @@ private slots:
     // A notice is the same box with an information icon; an empty one shows nothing.
     void noticeIsTheBoxWithAnInformationIcon()
     {
-        SeenBox box;
+        ErrorBoxCatcher box;
         box.expectOne();
         zorkan::showNotice(nullptr, QStringLiteral("Файл истории исправлен"));
         QCOMPARE(box.seen, 1);

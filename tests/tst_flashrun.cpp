@@ -12,7 +12,6 @@
 
 using zorkan::FlashProbe;
 using zorkan::FlashRun;
-using zorkan::FlashSubtest;
 using zorkan::testing::EightReversals;
 using zorkan::testing::flashProbe;
 using zorkan::testing::GivesUp;

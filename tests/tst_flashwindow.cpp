@@ -29,9 +29,8 @@
 #include <QSpinBox>
 
 using zorkan::testing::fileContents;
-using zorkan::testing::typeText;
+using zorkan::testing::ProbeFilesFixture;
 using zorkan::testing::whenModalOpens;
-using zorkan::testing::WindowFixture;
 
 namespace {
 
@@ -70,13 +69,8 @@ private:
     QObject m_context;
 };
 
-struct FlashFixture : WindowFixture
+struct FlashFixture : ProbeFilesFixture
 {
-    QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
-    QString probesFile = folder.filePath(QStringLiteral("zorkan/probes.csv"));
-
-    FlashFixture() { window->setSettingsFile(settingsFile); }
-
     // Opens the probe from the menu on a screen of frameMs frames (jitterMs either way)
     // that says it runs at refreshRate, and runs drive inside it.
     void run(double frameMs, double jitterMs, double refreshRate,
@@ -89,13 +83,6 @@ struct FlashFixture : WindowFixture
             drive(probe);
         });
         window->findChild<QAction *>("flashProbe")->trigger();
-    }
-
-    static void enterName(FlashWindow *probe, const QString &name)
-    {
-        probe->nameBox()->clear();
-        typeText(probe->nameBox(), name);
-        QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
     }
 };
 

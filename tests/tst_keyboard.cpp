@@ -6,13 +6,12 @@
 #include "testregistry.h"
 #include "ui/Options.h"
 #include "ui/Unit4.h"
+#include "ui/common/appearance.h"
 #include "ui/common/focusring.h"
 #include "widgetsupport.h"
 
 #include <QFile>
 #include <QLineEdit>
-
-#include <cmath>
 
 using zorkan::testing::WindowFixture;
 
@@ -21,6 +20,13 @@ namespace {
 TFr *focusedCell()
 {
     return qobject_cast<TFr *>(QApplication::focusWidget());
+}
+
+// Focuses START and tabs on from it to the board, at the cell the arrows last reached.
+void tabToTheBoard(TForm1 &form)
+{
+    form.Button1->setFocus();
+    QTest::keyClick(form.Button1, Qt::Key_Tab);
 }
 
 // Where the ring's line runs inside a cell.
@@ -38,21 +44,6 @@ bool showsFocusRing(TFr *cell)
     const QColor left = image.pixelColor(inset, cell->height() / 2);
     return left != cell->palette().color(QPalette::Window) &&
            image.pixelColor(cell->width() / 2, inset) == left;
-}
-
-// WCAG 2.1 contrast of two colours.
-double contrast(const QColor &a, const QColor &b)
-{
-    const auto luminance = [](const QColor &c) {
-        const auto channel = [](double v) {
-            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-               0.0722 * channel(c.blueF());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 // Moves the focus from its cell to target with the arrow keys, the long way round past
@@ -88,8 +79,7 @@ private slots:
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
-        form.Button1->setFocus();
-        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        tabToTheBoard(form);
         QCOMPARE(focusedCell(), form.Cells[1].data());
         QTest::keyClick(focusedCell(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form.Edit1);
@@ -126,8 +116,7 @@ private slots:
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
-        form.Button1->setFocus();
-        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        tabToTheBoard(form);
         QVERIFY(showsFocusRing(form.Cells[1]));
         for (const int key : keys)
             QTest::keyClick(focusedCell(), Qt::Key(key));
@@ -168,13 +157,12 @@ private slots:
         palette.setColor(QPalette::Highlight, highlight);
         form.setPalette(palette);
         QVERIFY(fixture.show());
-        form.Button1->setFocus();
-        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        tabToTheBoard(form);
         TFr *cell = focusedCell();
         QVERIFY(showsFocusRing(cell));
         const QImage image = cell->grab().toImage();
         const QColor ring = image.pixelColor(ringInset(cell), cell->height() / 2);
-        QVERIFY2(contrast(ring, window) >= 3.0,
+        QVERIFY2(zorkan::contrastRatio(ring, window) >= 3.0,
                  qPrintable(QStringLiteral("%1 on %2").arg(ring.name(), window.name())));
         QCOMPARE(ring == highlight, highlightKept);
     }
@@ -228,8 +216,7 @@ private slots:
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
-        form.Button1->setFocus();
-        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        tabToTheBoard(form);
         QTest::keyClick(focusedCell(), Qt::Key_Right, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(focusedCell(), form.Cells[cell].data());
     }
@@ -242,8 +229,7 @@ private slots:
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
         fixture.clickStart();
-        form.Button1->setFocus();
-        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        tabToTheBoard(form);
         TFr *cell = focusedCell();
         QVERIFY(cell);
         const int next = form.game().NextNumber;
@@ -284,8 +270,7 @@ private slots:
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
-        form.Button1->setFocus();
-        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        tabToTheBoard(form);
         QTest::keyClick(focusedCell(), Qt::Key_Left);
         QTest::keyClick(focusedCell(), Qt::Key_Up);
         QCOMPARE(focusedCell(), form.Cells[24].data());
@@ -297,8 +282,7 @@ private slots:
         }
         QCOMPARE(form.game().CellCount, columns.toInt() * rows.toInt());
         form.activateWindow();
-        form.Button1->setFocus();
-        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        tabToTheBoard(form);
         QCOMPARE(focusedCell(), form.Cells[cell].data());
     }
 
@@ -309,8 +293,7 @@ private slots:
         WindowFixture fixture;
         TForm1 &form = *fixture.window;
         QVERIFY(fixture.show());
-        form.Button1->setFocus();
-        QTest::keyClick(form.Button1, Qt::Key_Tab);
+        tabToTheBoard(form);
         TFr *cell = focusedCell();
         QTest::keyPress(cell, Qt::Key_Space);
         QVERIFY(cell->isLowered());

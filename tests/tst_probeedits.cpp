@@ -18,20 +18,12 @@ using zorkan::Probe;
 using zorkan::testing::errorFrom;
 using zorkan::testing::fileContents;
 using zorkan::testing::FileHeader;
+using zorkan::testing::moments;
 using zorkan::testing::NotARegularFile;
 using zorkan::testing::writeFile;
 
 // Named, not anonymous: the unity build puts this file beside the probes file's tests.
 namespace probeedits {
-
-// Found moments of count finds from firstMs evenly to lastMs.
-QByteArray moments(int firstMs, int lastMs, int count)
-{
-    QByteArray text;
-    for (const int ms : zorkan::testing::probeTable(firstMs, lastMs, count).foundMs)
-        text += (text.isEmpty() ? "" : " ") + QByteArray::number(ms);
-    return text;
-}
 
 // A Schulte line by hand: nameField as it stands in the file, each table's tenths, the
 // first find at 1 s; the misses 1 in table 2.

@@ -21,23 +21,16 @@ using zorkan::Probe;
 using zorkan::testing::AppendFault;
 using zorkan::testing::EnvironmentOverride;
 using zorkan::testing::fileContents;
+using zorkan::testing::FileHeader;
 using zorkan::testing::gorbovProbe;
+using zorkan::testing::moments;
 using zorkan::testing::schulteProbe;
 using zorkan::testing::writeFile;
 
 namespace {
 
-const QByteArray Header = QByteArray(zorkan::ProbesHeader) + "\n";
 // 2026-12-15T09:41:07+03:00.
 constexpr qint64 Finished = 1797316867;
-
-QByteArray moments(int firstMs, int lastMs, int count)
-{
-    QByteArray text;
-    for (const int ms : zorkan::testing::probeTable(firstMs, lastMs, count).foundMs)
-        text += (text.isEmpty() ? "" : " ") + QByteArray::number(ms);
-    return text;
-}
 
 } // namespace
 
@@ -59,7 +52,7 @@ private slots:
         const Probe gorbov = gorbovProbe("Б", {300, 280, 805}, Finished);
         const QByteArray line = zorkan::encodeProbeLine(gorbov);
         QVERIFY(line.startsWith("2026-12-15T09:41:07+03:00,Б,gorbov,30.0 28.0 80.5,0 1 2,1 1 1,"));
-        QCOMPARE(zorkan::decodeProbes(Header + line), std::vector<Probe>{gorbov});
+        QCOMPARE(zorkan::decodeProbes(FileHeader + line), std::vector<Probe>{gorbov});
     }
 
     // The class and the examiner follow the found moments, escaped as the name is, and only
@@ -90,7 +83,7 @@ private slots:
         probe.examiner = examiner;
         const QByteArray line = zorkan::encodeProbeLine(probe);
         QVERIFY2(line.endsWith(ending), line.right(40).constData());
-        QCOMPARE(zorkan::decodeProbes(Header + line), std::vector<Probe>{probe});
+        QCOMPARE(zorkan::decodeProbes(FileHeader + line), std::vector<Probe>{probe});
     }
 
     // CSV quoting by RFC 4180, and an apostrophe before what a spreadsheet would take for
@@ -116,7 +109,7 @@ private slots:
         QFETCH(QByteArray, field);
         QCOMPARE(zorkan::nameField(name), field);
         const Probe probe = schulteProbe(name, {412, 380, 395, 441, 403}, Finished);
-        QCOMPARE(zorkan::decodeProbes(Header + zorkan::encodeProbeLine(probe)),
+        QCOMPARE(zorkan::decodeProbes(FileHeader + zorkan::encodeProbeLine(probe)),
                  std::vector<Probe>{probe});
     }
 
@@ -173,7 +166,7 @@ private slots:
         const Probe first = schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished);
         const Probe next = gorbovProbe("Б", {300, 280, 805}, Finished + 60);
         const QByteArray bytes =
-            Header + zorkan::encodeProbeLine(first) + damaged + zorkan::encodeProbeLine(next);
+            FileHeader + zorkan::encodeProbeLine(first) + damaged + zorkan::encodeProbeLine(next);
         QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{first, next}));
     }
 
@@ -183,7 +176,7 @@ private slots:
         const Probe first = schulteProbe("Анна", {410, 411, 412, 413, 414}, Finished);
         const Probe next = schulteProbe("Анна", {415, 416, 417, 418, 419}, Finished + 60);
         const QByteArray bytes =
-            Header + zorkan::encodeProbeLine(first) + zorkan::encodeProbeLine(next);
+            FileHeader + zorkan::encodeProbeLine(first) + zorkan::encodeProbeLine(next);
         QVERIFY(bytes.contains(",41.5 41.6 41.7 41.8 41.9,"));
         QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{first, next}));
     }
@@ -194,7 +187,7 @@ private slots:
         const Probe plain = schulteProbe("Анна", {412, 380, 395, 441, 403}, Finished);
         const Probe quoted = gorbovProbe("Петров, Пётр", {300, 280, 805}, Finished + 60);
         QByteArray bytes =
-            Header + zorkan::encodeProbeLine(plain) + zorkan::encodeProbeLine(quoted);
+            FileHeader + zorkan::encodeProbeLine(plain) + zorkan::encodeProbeLine(quoted);
         bytes.replace("\n", "\r\n");
         QCOMPARE(zorkan::decodeProbes(bytes), (std::vector<Probe>{plain, quoted}));
     }
@@ -210,7 +203,7 @@ private slots:
         const QByteArray whole = zorkan::encodeProbeLine(first);
         // Every cut but the one before the line end, which leaves the line whole.
         for (qsizetype cut = 1; cut < whole.size() - 1; ++cut) {
-            QVERIFY(writeFile(path, Header + whole + whole.first(cut)));
+            QVERIFY(writeFile(path, FileHeader + whole + whole.first(cut)));
             QCOMPARE(zorkan::readProbes(path).probes, std::vector<Probe>{first});
             zorkan::appendProbe(path, next);
             QVERIFY2(zorkan::readProbes(path).probes == (std::vector<Probe>{first, next}),
@@ -224,7 +217,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("zorkan/probes.csv"));
         const Probe probe = gorbovProbe("Б", {300, 280, 805}, Finished);
         zorkan::appendProbe(path, probe);
-        QCOMPARE(fileContents(path), Header + zorkan::encodeProbeLine(probe));
+        QCOMPARE(fileContents(path), FileHeader + zorkan::encodeProbeLine(probe));
     }
 
     void defaultPathIsBesideTheHistory()

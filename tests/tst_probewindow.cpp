@@ -39,7 +39,6 @@ using zorkan::testing::entriesOf;
 using zorkan::testing::fileContents;
 using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
-using zorkan::testing::WindowFixture;
 
 using zorkan::testing::ProbeFixture;
 namespace {

@@ -2,32 +2,22 @@
 // Two copies of the game on one profile: a record one of them stores is never taken back
 // by the other, whatever each held when it started.
 #include "filesupport.h"
-#include "record/recordformat.h"
+#include "recordsupport.h"
 #include "testregistry.h"
 #include "ui/Options.h"
 #include "ui/Unit4.h"
 #include "widgetsupport.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 using zorkan::testing::NewRecordDialogCounter;
+using zorkan::testing::storedRecord;
 using zorkan::testing::typeText;
 using zorkan::testing::whenModalOpens;
 using zorkan::testing::WindowFixture;
 
 namespace {
-
-// The record the file holds now.
-zorkan::Board storedRecord(const QString &path)
-{
-    QFile file(path);
-    zorkan::Board board;
-    if (file.open(QIODevice::ReadOnly))
-        zorkan::decodeRecord(file.readAll(), board);
-    return board;
-}
 
 // Two windows on one record file, both opened before either plays.
 struct TwoCopies

@@ -103,18 +103,22 @@ template <typename T> void whenModalOpens(std::function<void(T *)> act)
     poll->start(10);
 }
 
-// Closes the next error box, keeping its title and text.
+// Closes the next error box or other message box, keeping what it showed.
 struct ErrorBoxCatcher
 {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title;
     QString text;
+    QMessageBox::StandardButtons buttons;
     int seen = 0;
 
     void expectOne()
     {
         whenModalOpens<QMessageBox>([this](QMessageBox *box) {
+            icon = box->icon();
             title = box->windowTitle();
             text = box->text();
+            buttons = box->standardButtons();
             ++seen;
             box->accept();
         });
@@ -254,6 +258,25 @@ struct WindowFixture
     {
         for (int number = 1; number <= window->game().CellCount; ++number)
             click(cellShowing(number));
+    }
+};
+
+// The main window with a settings file beside its history, and the probes file its probe
+// windows keep their probes in.
+struct ProbeFilesFixture : WindowFixture
+{
+    QString settingsFile = folder.filePath(QStringLiteral("zorkan/zorkan.conf"));
+    QString probesFile = folder.filePath(QStringLiteral("zorkan/probes.csv"));
+
+    ProbeFilesFixture() { window->setSettingsFile(settingsFile); }
+
+    // Types name into a probe window's name box, in place of what it held, and confirms it.
+    template <typename ProbeKindWindow>
+    static void enterName(ProbeKindWindow *probe, const QString &name)
+    {
+        probe->nameBox()->clear();
+        typeText(probe->nameBox(), name);
+        QTest::mouseClick(probe->nameDone(), Qt::LeftButton);
     }
 };
 
