@@ -156,15 +156,8 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
         return std::nullopt;
     Probe probe;
     if (fields.size() == size_t(ProbeFieldCountWithDetails)) {
-        const auto detail = [](QByteArrayView field) -> std::optional<QString> {
-            const QByteArrayView text = field.sliced(field.startsWith('\'') ? 1 : 0);
-            QString value = QString::fromUtf8(text);
-            if (!value.isEmpty() && (!isProbeName(value) || value.toUtf8() != text))
-                return std::nullopt;
-            return value;
-        };
-        const auto group = detail(fields[7]);
-        const auto examiner = detail(fields[8]);
+        const auto group = nameFieldValue(fields[7], true);
+        const auto examiner = nameFieldValue(fields[8], true);
         if (!group || !examiner)
             return std::nullopt;
         probe.group = *group;
@@ -176,13 +169,10 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
     probe.finishedUtc = finished->first;
     probe.utcOffsetSeconds = finished->second;
 
-    // The apostrophe that kept a spreadsheet from reading a formula is no part of it.
-    const QByteArrayView name =
-        QByteArrayView(fields[1]).sliced(fields[1].startsWith('\'') ? 1 : 0);
-    probe.name = QString::fromUtf8(name);
-    // Bytes that are no UTF-8 would come back as other bytes.
-    if (!isProbeName(probe.name) || probe.name.toUtf8() != name)
+    const auto name = nameFieldValue(fields[1]);
+    if (!name)
         return std::nullopt;
+    probe.name = *name;
 
     if (fields[2] == probeKindName(ProbeKind::Schulte))
         probe.kind = ProbeKind::Schulte;
@@ -303,6 +293,18 @@ QByteArray nameField(const QString &name)
     if (text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r'))
         return '"' + text.replace('"', "\"\"") + '"';
     return text;
+}
+
+std::optional<QString> nameFieldValue(QByteArrayView field, bool mayBeEmpty)
+{
+    // The apostrophe that kept a spreadsheet from reading a formula is no part of it.
+    const QByteArrayView text = field.sliced(field.startsWith('\'') ? 1 : 0);
+    QString name = QString::fromUtf8(text);
+    if (mayBeEmpty && name.isEmpty())
+        return name;
+    if (!isProbeName(name) || name.toUtf8() != text)
+        return std::nullopt;
+    return name;
 }
 
 QByteArray encodeProbeLine(const Probe &probe)
