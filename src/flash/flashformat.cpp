@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "flashformat.h"
 
-#include "flashfigures.h"
 #include "history/historyformat.h"
 #include "probe/probeformat.h"
 
