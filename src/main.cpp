@@ -4,7 +4,7 @@
 #include "cli/commandline.h"
 #include "history/historyfile.h"
 #include "record/recordfile.h"
-#include "settings/dailygoal.h"
+#include "settings/settingsfile.h"
 #include "ui/Unit1.h"
 #include "ui/common/appearance.h"
 #include "ui/common/errorbox.h"

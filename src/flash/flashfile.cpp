@@ -6,8 +6,6 @@
 #include "probe/probeformat.h"
 #include "storage/keptfile.h"
 
-#include <QFile>
-
 namespace zorkan {
 
 void appendFlashProbe(const QString &path, const FlashProbe &probe)

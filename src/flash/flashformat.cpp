@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "flashformat.h"
 
-#include "flashfigures.h"
 #include "history/historyformat.h"
 #include "probe/probeformat.h"
 
@@ -142,10 +141,10 @@ std::optional<FlashProbe> flashProbeFromFields(const std::vector<QByteArrayView>
         return std::nullopt;
     probe.finishedUtc = finished->first;
     probe.utcOffsetSeconds = finished->second;
-    const QByteArrayView name = fields[1].sliced(fields[1].startsWith('\'') ? 1 : 0);
-    probe.name = QString::fromUtf8(name);
-    if (!isProbeName(probe.name) || probe.name.toUtf8() != name)
+    const auto name = nameFieldValue(fields[1]);
+    if (!name)
         return std::nullopt;
+    probe.name = *name;
     if (fields[3] == "timed")
         probe.timed = true;
     else if (fields[3] == "untimed")

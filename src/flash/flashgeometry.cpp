@@ -8,15 +8,6 @@
 
 namespace zorkan {
 
-namespace {
-
-double radians(double deg)
-{
-    return deg * M_PI / 180;
-}
-
-} // namespace
-
 bool isPlausibleScreenWidth(double widthCm, int widthPx)
 {
     if (!(widthCm >= MinScreenWidthCm && widthCm <= MaxScreenWidthCm) || widthPx <= 0)
@@ -27,12 +18,12 @@ bool isPlausibleScreenWidth(double widthCm, int widthPx)
 
 double FlashGeometry::radiusPx(double deg) const
 {
-    return distanceCm * std::tan(radians(deg)) * pixelsPerCm;
+    return distanceCm * std::tan(qDegreesToRadians(deg)) * pixelsPerCm;
 }
 
 QPointF FlashGeometry::targetOffset(int direction) const
 {
-    const double angle = radians(45.0 * direction);
+    const double angle = qDegreesToRadians(45.0 * direction);
     const double r = radiusPx(eccentricityDeg);
     return {r * std::cos(angle), -r * std::sin(angle)};
 }
@@ -63,7 +54,7 @@ FlashGeometry flashGeometry(int widthPx, int heightPx, double widthCm, double di
         return geometry;
     const double freePx = std::min(widthPx, heightPx) / 2.0 - geometry.sizePx(TargetDeg);
     const double fitsDeg =
-        freePx > 0 ? std::atan(freePx / geometry.pixelsPerCm / distanceCm) * 180 / M_PI : 0;
+        freePx > 0 ? qRadiansToDegrees(std::atan(freePx / geometry.pixelsPerCm / distanceCm)) : 0;
     if (fitsDeg < FlashEccentricityDeg) {
         geometry.eccentricityDeg = std::floor(fitsDeg * 10) / 10;
         geometry.reduced = true;

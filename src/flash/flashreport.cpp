@@ -35,10 +35,8 @@ FlashReport flashReport(const std::vector<FlashProbe> &probes, size_t index)
     report.title = flashTitle();
     if (!probe.timed)
         report.title += QStringLiteral(" — ") + untimedMark();
-    Probe moment;
-    moment.finishedUtc = probe.finishedUtc;
-    moment.utcOffsetSeconds = probe.utcOffsetSeconds;
-    report.subtitle = QStringLiteral("%1, %2").arg(probe.name, probeFinishedText(moment));
+    report.subtitle = QStringLiteral("%1, %2").arg(
+        probe.name, probeFinishedText(probe.finishedUtc, probe.utcOffsetSeconds));
     report.timing = timingText(probe);
     report.geometry = QStringLiteral("Расстояние до экрана %1 см, цель в %2° от центра")
                           .arg(decimalText(probe.distanceMm / 10.0, 'f', 0),

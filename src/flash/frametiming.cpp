@@ -21,8 +21,8 @@ FrameTimingCheck checkFrameTiming(const std::vector<double> &presentedMs, double
     for (size_t i = 1; i < presentedMs.size(); ++i)
         intervals.push_back(presentedMs[i] - presentedMs[i - 1]);
     check.intervals = int(intervals.size());
-    std::vector<double> sorted = intervals;
-    check.medianMs = medianOf(sorted);
+    // The median reorders the intervals; the count of regular ones does not mind.
+    check.medianMs = medianOf(intervals);
     int regular = 0;
     for (const double interval : intervals) {
         if (std::abs(interval - check.medianMs) <= FrameTolerance * check.medianMs)

@@ -3,10 +3,9 @@
 
 #include "game/errors.h"
 #include "storage/keptfile.h"
-#include "storage/regularfile.h"
+#include "storage/wholefile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace zorkan {
@@ -62,15 +61,7 @@ bool upgradeAndAppend(QFile &file, const QString &path, qsizetype headerLength,
     if (!rest.isEmpty() && !rest.endsWith('\n'))
         bytes += TornLineEnd;
     bytes += line;
-    QSaveFile upgraded(path);
-    if (!upgraded.open(QIODevice::WriteOnly))
-        return false;
-    // commit() ignores a failed flush of QSaveFile's buffer (QTBUG-75077): flush first.
-    if (upgraded.write(bytes) != bytes.size() || !upgraded.flush()) {
-        upgraded.cancelWriting();
-        return false;
-    }
-    return upgraded.commit();
+    return replaceFileWhole(path, bytes).isEmpty();
 }
 
 } // namespace
@@ -103,20 +94,9 @@ void clearHistory(const QString &path)
 {
     if (!QFile::exists(path))
         return;
-    if (!isRegularFileOrMissing(path))
-        throw cannotClear(path);
     // A header-only file rather than a removal: the same all-or-nothing rename as the
     // record file, and the history stays a well-formed CSV file for anyone reading it.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw cannotClear(path);
-    const QByteArray bytes = headerLine();
-    // commit() ignores a failed flush of QSaveFile's buffer (QTBUG-75077): flush first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        throw cannotClear(path);
-    }
-    if (!file.commit())
+    if (!replaceFileWhole(path, headerLine()).isEmpty())
         throw cannotClear(path);
 }
 

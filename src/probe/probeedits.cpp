@@ -7,9 +7,7 @@
 #include "probefigures.h"
 #include "probeformat.h"
 #include "storage/keptfile.h"
-#include "storage/regularfile.h"
-
-#include <QSaveFile>
+#include "storage/wholefile.h"
 
 #include <map>
 
@@ -28,22 +26,6 @@ QByteArray readWhole(const QString &path)
     if (!bytes)
         throw cannotChange(path);
     return std::move(*bytes);
-}
-
-// Replaces the file with bytes, all or nothing.
-bool replaceWhole(const QString &path, const QByteArray &bytes)
-{
-    if (!isRegularFileOrMissing(path))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // commit() ignores a failed flush of QSaveFile's buffer (QTBUG-75077): flush first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 // Seconds with one decimal, a point as its separator, as in the probes file; a value
@@ -90,7 +72,7 @@ int renameProbePerson(const QString &path, const QString &from, const QString &t
     }
     const int count = int(lines.size());
     renamed += QByteArrayView(bytes).sliced(copied);
-    if (!replaceWhole(path, renamed))
+    if (!replaceFileWhole(path, renamed).isEmpty())
         throw cannotChange(path);
     return count;
 }
@@ -101,7 +83,7 @@ void deleteProbe(const QString &path, const Probe &probe)
     for (const ProbeLine &line : decodeProbeLines(bytes)) {
         if (line.probe == probe) {
             bytes.remove(line.begin, line.end - line.begin);
-            if (!replaceWhole(path, bytes))
+            if (!replaceFileWhole(path, bytes).isEmpty())
                 throw cannotChange(path);
             return;
         }
@@ -156,7 +138,7 @@ QByteArray probesSummary(const std::vector<Probe> &probes, const QStringList &pe
 
 void writeProbesSummary(const QString &path, const QByteArray &bytes)
 {
-    if (!replaceWhole(path, bytes))
+    if (!replaceFileWhole(path, bytes).isEmpty())
         throw Error(QStringLiteral("Не удалось сохранить сводку в %1").arg(quotedPath(path)));
 }
 

@@ -4,7 +4,6 @@
 #include "game/errors.h"
 #include "probeformat.h"
 #include "storage/keptfile.h"
-#include "storage/regularfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -59,11 +58,9 @@ namespace {
 template <typename Decode>
 ProbesReading latestProbes(const QString &path, int count, qint64 blockBytes, Decode decodeBlock)
 {
-    if (!QFileInfo::exists(path))
-        return {};
     QFile file(path);
-    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
-        return {{}, false};
+    if (const KeptFileOpening opening = openKeptFile(file); opening != KeptFileOpening::Open)
+        return {{}, opening == KeptFileOpening::Missing};
     const qint64 wholeLines = std::max<qint64>(blockBytes, 1);
     std::vector<Probe> latest;
     qint64 end = file.size();
@@ -113,11 +110,9 @@ namespace {
 // write cut short and is left out. False when the file is there but cannot be read.
 template <typename Read> bool readWholeLines(const QString &path, qint64 blockBytes, Read read)
 {
-    if (!QFileInfo::exists(path))
-        return true;
     QFile file(path);
-    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
-        return false;
+    if (const KeptFileOpening opening = openKeptFile(file); opening != KeptFileOpening::Open)
+        return opening == KeptFileOpening::Missing;
     QByteArray carried;
     for (;;) {
         QByteArray block = carried + file.read(std::max<qint64>(blockBytes, 1));

@@ -156,15 +156,8 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
         return std::nullopt;
     Probe probe;
     if (fields.size() == size_t(ProbeFieldCountWithDetails)) {
-        const auto detail = [](QByteArrayView field) -> std::optional<QString> {
-            const QByteArrayView text = field.sliced(field.startsWith('\'') ? 1 : 0);
-            QString value = QString::fromUtf8(text);
-            if (!value.isEmpty() && (!isProbeName(value) || value.toUtf8() != text))
-                return std::nullopt;
-            return value;
-        };
-        const auto group = detail(fields[7]);
-        const auto examiner = detail(fields[8]);
+        const auto group = nameFieldValue(fields[7], true);
+        const auto examiner = nameFieldValue(fields[8], true);
         if (!group || !examiner)
             return std::nullopt;
         probe.group = *group;
@@ -176,13 +169,10 @@ std::optional<Probe> probeFromFields(const std::vector<QByteArrayView> &fields)
     probe.finishedUtc = finished->first;
     probe.utcOffsetSeconds = finished->second;
 
-    // The apostrophe that kept a spreadsheet from reading a formula is no part of it.
-    const QByteArrayView name =
-        QByteArrayView(fields[1]).sliced(fields[1].startsWith('\'') ? 1 : 0);
-    probe.name = QString::fromUtf8(name);
-    // Bytes that are no UTF-8 would come back as other bytes.
-    if (!isProbeName(probe.name) || probe.name.toUtf8() != name)
+    const auto name = nameFieldValue(fields[1]);
+    if (!name)
         return std::nullopt;
+    probe.name = *name;
 
     if (fields[2] == probeKindName(ProbeKind::Schulte))
         probe.kind = ProbeKind::Schulte;
@@ -247,44 +237,61 @@ struct PersonFilter
     QByteArray kind;
 };
 
-// Calls found(probe, begin, end) for every whole probe in the bytes, in file order, with
-// the bytes its record takes; with a person, only for that person's probes of the kind,
-// other people's lines passed over on their name alone.
-template <typename Found>
-void forEachProbe(QByteArrayView bytes, Found found, const PersonFilter *person = nullptr)
+// Calls take(fields, begin, end) for every record in the bytes, in file order, with the
+// bytes it takes, but for a line that passOver(start, lineEnd) passes over unread; take
+// returns whether the fields made a line of the file. A record cut short or with a quote
+// never closed costs only the line it starts on, and so does a record over several lines
+// that made none: its lines after the first may be lines of their own.
+template <typename PassOver, typename Take>
+void forEachRecord(QByteArrayView bytes, PassOver passOver, Take take)
 {
     Record record;
     record.unquoted.reserve(ProbeFieldCountWithDetails + 1);
     qsizetype start = 0;
     while (start < bytes.size()) {
         const qsizetype lineEnd = bytes.indexOf('\n', start);
-        // Every probe is one line (a name holds no line break).
-        if (person && lineEnd >= 0 &&
-            !mayBeProbeOf(bytes.first(lineEnd), start, person->name, person->kind)) {
+        if (lineEnd >= 0 && passOver(start, lineEnd)) {
             start = lineEnd + 1;
             continue;
         }
         readRecord(bytes, start, record);
         if (record.next < 0) {
             // A quote never closed, or the bytes end inside the record: go on after this
-            // line, so that a stray quote cannot take the probes after it with it.
+            // line, so that a stray quote cannot take the lines after it with it.
             if (lineEnd < 0)
                 break;
             start = lineEnd + 1;
             continue;
         }
-        if (std::optional<Probe> probe = probeFromFields(record.fields)) {
-            if (!person || (probe->name.toUtf8() == person->name &&
-                            probeKindName(probe->kind) == person->kind))
-                found(std::move(*probe), start, record.next);
-        } else if (record.next > lineEnd + 1 && lineEnd >= 0) {
-            // A record over several lines that is no probe: its lines after the first
-            // may be probes of their own.
+        if (!take(record.fields, start, record.next) && record.next > lineEnd + 1 && lineEnd >= 0) {
             start = lineEnd + 1;
             continue;
         }
         start = record.next;
     }
+}
+
+// Calls found(probe, begin, end) for every whole probe in the bytes, in file order, with
+// the bytes its record takes; with a person, only for that person's probes of the kind,
+// other people's lines passed over on their name alone.
+template <typename Found>
+void forEachProbe(QByteArrayView bytes, Found found, const PersonFilter *person = nullptr)
+{
+    forEachRecord(
+        bytes,
+        [&](qsizetype start, qsizetype lineEnd) {
+            // Every probe is one line (a name holds no line break).
+            return person && !mayBeProbeOf(bytes.first(lineEnd), start, person->name, person->kind);
+        },
+        [&](const std::vector<QByteArrayView> &fields, qsizetype begin, qsizetype end) {
+            std::optional<Probe> probe = probeFromFields(fields);
+            if (!probe)
+                return false;
+            if (!person || (probe->name.toUtf8() == person->name &&
+                            probeKindName(probe->kind) == person->kind))
+                found(std::move(*probe), begin, end);
+            return true;
+        });
 }
 
 } // namespace
@@ -303,6 +310,18 @@ QByteArray nameField(const QString &name)
     if (text.contains(',') || text.contains('"') || text.contains('\n') || text.contains('\r'))
         return '"' + text.replace('"', "\"\"") + '"';
     return text;
+}
+
+std::optional<QString> nameFieldValue(QByteArrayView field, bool mayBeEmpty)
+{
+    // The apostrophe that kept a spreadsheet from reading a formula is no part of it.
+    const QByteArrayView text = field.sliced(field.startsWith('\'') ? 1 : 0);
+    QString name = QString::fromUtf8(text);
+    if (mayBeEmpty && name.isEmpty())
+        return name;
+    if (!isProbeName(name) || name.toUtf8() != text)
+        return std::nullopt;
+    return name;
 }
 
 QByteArray encodeProbeLine(const Probe &probe)
@@ -399,25 +418,11 @@ void forEachProbeRecord(QByteArrayView bytes, QByteArrayView kind,
                         const std::function<bool(const std::vector<QByteArrayView> &fields,
                                                  qsizetype begin, qsizetype end)> &take)
 {
-    Record record;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        readRecord(bytes, start, record);
-        const qsizetype lineEnd = bytes.indexOf('\n', start);
-        if (record.next < 0) {
-            if (lineEnd < 0)
-                break;
-            start = lineEnd + 1;
-            continue;
-        }
-        const bool taken = record.fields.size() > 2 && record.fields[2] == kind &&
-                           take(record.fields, start, record.next);
-        if (!taken && record.next > lineEnd + 1 && lineEnd >= 0) {
-            start = lineEnd + 1;
-            continue;
-        }
-        start = record.next;
-    }
+    forEachRecord(
+        bytes, [](qsizetype, qsizetype) { return false; },
+        [&](const std::vector<QByteArrayView> &fields, qsizetype begin, qsizetype end) {
+            return fields.size() > 2 && fields[2] == kind && take(fields, begin, end);
+        });
 }
 
 } // namespace zorkan

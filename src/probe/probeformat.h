@@ -32,6 +32,11 @@ QByteArray probeKindName(ProbeKind kind);
 // double quote or a line break is quoted by RFC 4180's rules.
 QByteArray nameField(const QString &name);
 
+// The name a field of nameField holds, without the apostrophe in front; none when it is
+// no name a probe may have, or its bytes are no UTF-8 (they would come back as others).
+// Where mayBeEmpty (a group or an examiner, left out), an empty name is one too.
+std::optional<QString> nameFieldValue(QByteArrayView field, bool mayBeEmpty = false);
+
 // A whole probe's line, ending in LF, in the same bytes whatever the locale:
 // 2026-12-15T09:41:07+03:00,Анна,schulte,41.2 38.0 39.5 44.1 40.3,1 0 2 0 0,0 0 0 0 0,
 // 1200 2900 ... 41230/.../...

@@ -19,9 +19,14 @@ QString probeMissesText(int misses)
 
 QString probeFinishedText(const Probe &probe)
 {
+    return probeFinishedText(probe.finishedUtc, probe.utcOffsetSeconds);
+}
+
+QString probeFinishedText(qint64 finishedUtc, int utcOffsetSeconds)
+{
     // By hand from the day: a list of thousands of probes shows one per row, and
     // QDateTime's formatting costs more than the rest of a row.
-    const LocalMoment finished = localMoment(probe.finishedUtc, probe.utcOffsetSeconds);
+    const LocalMoment finished = localMoment(finishedUtc, utcOffsetSeconds);
     const QDate &date = finished.date;
     return QString::asprintf("%02d.%02d.%04d %02d:%02d", date.day(), date.month(), date.year(),
                              finished.secondsOfDay / 3600, finished.secondsOfDay / 60 % 60);

@@ -67,6 +67,9 @@ QStringList probeReportLines(const ProbeReport &report);
 
 // "15.12.2026 09:41" in the probe's own local time.
 QString probeFinishedText(const Probe &probe);
+// The same for any probe's finish: seconds since 1970-01-01T00:00:00Z and the local
+// offset from UTC.
+QString probeFinishedText(qint64 finishedUtc, int utcOffsetSeconds);
 
 // Where a row of a list of count probes, newest at the top, stands among them oldest
 // first, the order of a person's probes and of their chart; none for a row outside the

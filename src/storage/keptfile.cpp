@@ -50,13 +50,24 @@ bool appendKeptLine(const QString &path, KeptLines kind, const QByteArray &line,
     return writeWhole(file, bytes);
 }
 
+KeptFileOpening openKeptFile(QFile &file)
+{
+    const QString path = file.fileName();
+    if (!QFileInfo::exists(path))
+        return KeptFileOpening::Missing;
+    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
+        return KeptFileOpening::Unreadable;
+    return KeptFileOpening::Open;
+}
+
 std::optional<QByteArray> readKeptFile(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return QByteArray();
     QFile file(path);
-    if (!isRegularFileOrMissing(path) || !file.open(QIODevice::ReadOnly))
+    if (const KeptFileOpening opening = openKeptFile(file); opening != KeptFileOpening::Open) {
+        if (opening == KeptFileOpening::Missing)
+            return QByteArray();
         return std::nullopt;
+    }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;

@@ -33,8 +33,19 @@ struct KeptLines
 bool appendKeptLine(const QString &path, KeptLines kind, const QByteArray &line,
                     const std::function<bool(QFile &file, const QByteArray &line)> &replaced = {});
 
+// Opens the file (its name already set) for reading. Missing when nothing is there;
+// Unreadable when something is that cannot be read: a folder, a FIFO or a device (which
+// would block for ever), an unreadable file.
+enum class KeptFileOpening
+{
+    Missing,
+    Open,
+    Unreadable
+};
+KeptFileOpening openKeptFile(QFile &file);
+
 // The whole file: empty when nothing is there, nullopt when something is that cannot be
-// read (a folder, a FIFO or a device, which would block for ever; an unreadable file).
+// read (as openKeptFile tells).
 // Copied, not mapped: a mapping of a file that something else cuts short would end the
 // program, and a copy of even 100,000 games costs a few milliseconds.
 std::optional<QByteArray> readKeptFile(const QString &path);

@@ -56,10 +56,11 @@ FilteredName keepAccepted(const QString &input, int cursor,
     for (const uint codePoint : codePoints) {
         const auto c = char32_t(codePoint);
         const QString text = QString::fromUcs4(&c, 1);
+        const bool accepted = keep(text);
         if (position < cursor)
-            result.cursor += keep(text) ? int(text.size()) : 0;
+            result.cursor += accepted ? int(text.size()) : 0;
         position += text.size();
-        if (keep(text)) {
+        if (accepted) {
             result.kept += text;
             continue;
         }

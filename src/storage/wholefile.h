@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Files the player saves where they choose (a protocol): written whole or not at all.
+// Files replaced whole or not at all: a protocol the player saves, a kept file rewritten.
 #pragma once
 
 #include <QByteArray>
