@@ -156,15 +156,12 @@ void FlashProbesPanel::showPerson(const QString &person)
             thresholds.append(ms ? zorkan::millisecondsText(*ms) : QStringLiteral("—"));
         }
         points.push_back(point);
-        zorkan::Probe moment;
-        moment.finishedUtc = probe.finishedUtc;
-        moment.utcOffsetSeconds = probe.utcOffsetSeconds;
-        rows.prepend(
-            QStringLiteral("%1   %2 мс%3")
-                .arg(zorkan::probeFinishedText(moment), thresholds.join(QStringLiteral(" / ")),
-                     probe.timed
-                         ? QString()
-                         : QStringLiteral(" (") + zorkan::untimedMark() + QLatin1Char(')')));
+        rows.prepend(QStringLiteral("%1   %2 мс%3")
+                         .arg(zorkan::probeFinishedText(probe.finishedUtc, probe.utcOffsetSeconds),
+                              thresholds.join(QStringLiteral(" / ")),
+                              probe.timed ? QString()
+                                          : QStringLiteral(" (") + zorkan::untimedMark() +
+                                                QLatin1Char(')')));
     }
     const QSignalBlocker blocker(m_probeList);
     m_probeList->clear();
