@@ -60,6 +60,21 @@ struct SideBySide
     }
 };
 
+// Activates window until its activation holds: a compositor may hand the activation back
+// to the window that had it a moment later, on a late request of that window's own.
+bool staysActive(QWidget &window)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            continue;
+        QTest::qWait(200);
+        if (window.isActiveWindow())
+            return true;
+    }
+    return false;
+}
+
 // The runs of neighbouring columns of image, inside a rectangle, that hold dark pixels:
 // one run for each separate stroke of ink.
 int inkRuns(const QImage &image, const QRect &inside)
@@ -155,8 +170,7 @@ private slots:
                  if (edit != boxes.box)
                      return;
                  other.show();
-                 other.activateWindow();
-                 QVERIFY(QTest::qWaitForWindowActive(&other));
+                 QVERIFY2(staysActive(other), "the other window never stayed active");
              }},
         };
         for (const auto &[what, change] : changes) {
